@@ -1,0 +1,97 @@
+#include "app/clock.h"
+
+#include "app/log.h"
+#include "platform/sys.h"
+
+float fGameLogicFull = 0;
+float fStepFraction = 1;
+float fStepTime = float(LOGIC_STEP_LENGTH);
+double fGameTime = 0;
+bool gbAppActive = true;
+bool gbDeviceLost = false;
+bool gbSkipNextLogic = false;
+uint32_t gFrameCounter = 0;
+float fMaxFps = 0;
+float fCurrentFps = 0;
+
+static uint64_t gClockFrequency = 1000;
+static double gClockBase = 0;
+static double gLastLogicTime = 0;
+static double (*gTimeSource)() = nullptr;
+static void (*gLogicStep)() = nullptr;
+static bool (*gGameTimeCounting)() = nullptr;
+
+static uint32_t gFpsCounter = 0;
+static double gFpsLastTime = 0;
+
+static double ClockReading() {
+  if (gTimeSource) return gTimeSource();
+  return double(SysCounter()) / double(gClockFrequency);
+}
+
+void InitTimer() {
+  gClockFrequency = SysCounterFrequency();
+  if (gClockFrequency == 0) gClockFrequency = 1000;
+  gClockBase = 0;
+  gClockBase = ClockReading();
+}
+
+double GetTime() { return ClockReading() - gClockBase; }
+
+void SetTimeSource(double (*source)()) { gTimeSource = source; }
+void SetLogicStep(void (*step)()) { gLogicStep = step; }
+void SetGameTimeCounter(bool (*counting)()) { gGameTimeCounting = counting; }
+
+void StartLogicClock() { gLastLogicTime = GetTime(); }
+
+static void RunOneStep() {
+  fStepTime = fStepFraction * float(LOGIC_STEP_LENGTH);
+  if (gGameTimeCounting && gGameTimeCounting()) fGameTime += fStepTime;
+  if (gLogicStep) gLogicStep();
+}
+
+void UpdateLogic() {
+  double prev = gLastLogicTime;
+  double now = GetTime();
+  gLastLogicTime = now;
+  if (gbSkipNextLogic) {
+    gbSkipNextLogic = false;
+    return;
+  }
+  fGameLogicFull = float((now - prev) / LOGIC_STEP_LENGTH);
+  if (fGameLogicFull > LATE_LOGIC_WARNING_STEPS) WriteLogF(true, "(fGameLogicFull: %f)\n", fGameLogicFull);
+  bool last = false;
+  while (!last) {
+    if (fGameLogicFull > 1) {
+      fStepFraction = 1;
+      fGameLogicFull -= 1;
+    } else {
+      fStepFraction = fGameLogicFull;
+      last = true;
+    }
+    if (gbDeviceLost || !gbAppActive) continue;
+    RunOneStep();
+  }
+}
+
+void UpdateFps() {
+  gFpsCounter++;
+  double now = GetTime();
+  double elapsed = now - gFpsLastTime;
+  if (elapsed > 1.0) {
+    fCurrentFps = float(gFpsCounter / elapsed);
+    gFpsCounter = 0;
+    gFpsLastTime = now;
+    if (fCurrentFps > fMaxFps) fMaxFps = fCurrentFps;
+  }
+}
+
+void WriteRunSummary() {
+  double runTime = GetTime();
+  int seconds = int(runTime);
+  WriteLog("\n--- Kilépés\n\n", false);
+  WriteLogF(false, " Futásidő: %d óra %d perc %d másodperc\n", seconds / 3600, (seconds / 60) % 60,
+            seconds % 60);
+  WriteLogF(false, " Max. FPS: %.1f\n", fMaxFps);
+  WriteLogF(false, " Átlag FPS: %.1f\n", runTime > 0 ? gFrameCounter / runTime : 0.0);
+}

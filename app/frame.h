@@ -1,0 +1,6 @@
+// The game program's life: single-instance check, start-up in a fixed order, the main loop
+// that alternates between window messages and frames, and the shutdown with its run summary.
+#pragma once
+
+int GameMain();   // the whole run; the exit code is always 0
+void RunFrame();  // one frame: device-lost handling, logic update, drawing, present

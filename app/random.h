@@ -1,0 +1,11 @@
+// The game's one random generator, with the C library formula of the original platform:
+// values 0 to 32767, so that a seed replays a game exactly. Game code never calls rand().
+#pragma once
+#include <cstdint>
+
+constexpr int RAND_LIMIT = 32767;
+
+void SRand(uint32_t seed);
+int Rand();                  // 0 .. RAND_LIMIT
+uint32_t RandState();        // the generator's state, for saving a replay point in tests
+void SetRandState(uint32_t state);

@@ -1,0 +1,34 @@
+// Operating-system services of the game that need no window: clocks, local time, sleeping,
+// the single-instance lock, loose-file lookup without regard to case, and the quit request
+// raised by termination signals. Nothing outside platform/ includes OS headers.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// The high-resolution counter (nanoseconds) and its frequency; the millisecond clock.
+uint64_t SysCounter();
+uint64_t SysCounterFrequency();
+uint32_t SysMilliseconds();
+
+// Local wall-clock time, with the day of the week counted from Sunday = 0.
+struct SysLocalTime {
+  int Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
+};
+void SysGetLocalTime(SysLocalTime* out);
+
+void SysSleepMs(int ms);
+
+// Single-instance lock named after a mutex name; the lock file lives in the runtime folder.
+// Returns a handle >= 0, or -1 when another copy holds it or the lock cannot be made.
+int SysAcquireInstance(const char* name);
+void SysReleaseInstance(int handle);
+
+// Opens a data file by its game name ("gfx\kurzor.png") below the working directory:
+// backslashes become slashes, the exact path is tried first, then every path component is
+// matched without regard to case. Returns nullptr when no file matches.
+FILE* SysOpenDataFile(const char* gameName);
+
+// Termination signals (SIGINT, SIGTERM) only raise a flag that the main loop reads.
+void SysInstallQuitHandler();
+bool SysQuitRequested();
+void SysClearQuitRequest();

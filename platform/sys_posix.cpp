@@ -1,0 +1,127 @@
+#include "platform/sys.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+uint64_t SysCounter() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec);
+}
+
+uint64_t SysCounterFrequency() { return 1000000000ull; }
+
+uint32_t SysMilliseconds() { return uint32_t(SysCounter() / 1000000ull); }
+
+void SysGetLocalTime(SysLocalTime* out) {
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  time_t secs = ts.tv_sec;
+  tm local;
+  localtime_r(&secs, &local);
+  out->Year = local.tm_year + 1900;
+  out->Month = local.tm_mon + 1;
+  out->DayOfWeek = local.tm_wday;
+  out->Day = local.tm_mday;
+  out->Hour = local.tm_hour;
+  out->Minute = local.tm_min;
+  out->Second = local.tm_sec;
+  out->Milliseconds = int(ts.tv_nsec / 1000000);
+}
+
+void SysSleepMs(int ms) {
+  timespec ts{ms / 1000, long(ms % 1000) * 1000000L};
+  nanosleep(&ts, nullptr);
+}
+
+int SysAcquireInstance(const char* name) {
+  const char* folder = getenv("XDG_RUNTIME_DIR");
+  if (!folder || !*folder) folder = getenv("TMPDIR");
+  if (!folder || !*folder) folder = "/tmp";
+  char path[512];
+  snprintf(path, sizeof path, "%s/%s.lock", folder, name);
+  int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The file is left in place: removing it would race with a second starter.
+void SysReleaseInstance(int handle) {
+  if (handle >= 0) close(handle);
+}
+
+// Finds the entry of folder `dir` whose name equals `part` without regard to case.
+static bool FindEntryIgnoringCase(const char* dir, const char* part, char* found, size_t size) {
+  DIR* d = opendir(dir[0] ? dir : ".");
+  if (!d) return false;
+  bool ok = false;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, part) == 0 && strlen(e->d_name) < size) {
+      strcpy(found, e->d_name);
+      ok = true;
+      break;
+    }
+  }
+  closedir(d);
+  return ok;
+}
+
+static FILE* OpenRegularFile(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return fopen(path, "rb");
+}
+
+FILE* SysOpenDataFile(const char* gameName) {
+  char path[1024];
+  size_t n = strlen(gameName);
+  if (n == 0 || n >= sizeof path) return nullptr;
+  for (size_t i = 0; i <= n; i++) path[i] = gameName[i] == '\\' ? '/' : gameName[i];
+  if (FILE* f = OpenRegularFile(path)) return f;
+
+  // Walk the components one by one, taking whatever case the folder holds.
+  char resolved[1024] = "";
+  char* rest = path;
+  while (*rest) {
+    char* slash = strchr(rest, '/');
+    if (slash) *slash = '\0';
+    if (*rest) {
+      char entry[256];
+      if (!FindEntryIgnoringCase(resolved, rest, entry, sizeof entry)) return nullptr;
+      size_t used = strlen(resolved);
+      if (used + strlen(entry) + 2 >= sizeof resolved) return nullptr;
+      if (used && resolved[used - 1] != '/') strcat(resolved, "/");
+      strcat(resolved, entry);
+    } else if (rest == path) {
+      strcpy(resolved, "/");  // an absolute path keeps its root
+    }
+    if (!slash) break;
+    rest = slash + 1;
+  }
+  return OpenRegularFile(resolved);
+}
+
+static volatile sig_atomic_t gQuitSignal = 0;
+
+static void OnQuitSignal(int) { gQuitSignal = 1; }
+
+void SysInstallQuitHandler() {
+  signal(SIGINT, OnQuitSignal);
+  signal(SIGTERM, OnQuitSignal);
+}
+
+bool SysQuitRequested() { return gQuitSignal != 0; }
+void SysClearQuitRequest() { gQuitSignal = 0; }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The game runs once: a second copy exits 0 at once and writes no log; the first copy, when
+# asked to quit, ends with the run summary and the log footer.
+set -euo pipefail
+GAME="$1"; BUILD="$2"
+WORK="$BUILD/test-work/single_instance"
+rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
+export XDG_RUNTIME_DIR="$WORK/run"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
+
+cd "$WORK/first"
+"$GAME/orbelune" &
+FIRST=$!
+for _ in $(seq 1 100); do
+  [ -s orbelune.log ] && break
+  sleep 0.05
+done
+cd "$WORK/second"
+timeout 5 "$GAME/orbelune"
+[ ! -e orbelune.log ] || { echo "second copy wrote a log"; exit 1; }
+kill -0 "$FIRST"   # the first copy is undisturbed
+kill -TERM "$FIRST"
+wait "$FIRST"
+cd "$WORK/first"
+LOG=orbelune.log
+head -c 40 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q "^<-- Naplózás kezdete"
+iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^--- Kilépés"
+iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^ Átlag FPS: "
+tail -c 60 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q -- "-->$"
+[ "$(tail -c 1 "$LOG" | od -An -c | tr -d ' ')" = ">" ]
+echo "single instance ok"
