@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "app/log.h"
 #include "support/test_support.h"
+
+// Compares text with a pattern in which every '#' stands for one digit.
+static bool MatchesWithDigits(const std::string& text, const std::string& pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (size_t i = 0; i < text.size(); i++) {
+    bool ok = pattern[i] == '#' ? isdigit(uint8_t(text[i])) != 0 : text[i] == pattern[i];
+    if (!ok) return false;
+  }
+  return true;
+}
 
 TEST(Log, HeaderAndFooterAreTheExactBytes) {
   std::string text;
@@ -15,15 +25,14 @@ TEST(Log, HeaderAndFooterAreTheExactBytes) {
     text = log.Text();
   }
   // The Hungarian texts are Windows-1250 bytes.
-  const std::string header =
-      "<-- Napl\xF3z\xE1s kezdete: \\[\\d{4}\\.\\d{2}\\.\\d{2}\\. \\d{2}:\\d{2}:\\d{2}\\] -->\n\n"
-      " Program neve: \\[Orbelune v1\\.03\\]\n"
-      " Program verzi\xF3sz\xE1ma: 1\\.03\n"
-      " VORNEX verzi\xF3sz\xE1ma: 1\\.00\n";
-  const std::string body = "100% sure: %s %d\n\\[\\d{2}:\\d{2}:\\d{2}\\] stamped\n";
-  const std::string footer =
-      "\n<-- Napl\xF3z\xE1s v\xE9ge: \\[\\d{4}\\.\\d{2}\\.\\d{2}\\. \\d{2}:\\d{2}:\\d{2}\\] -->";
-  EXPECT_TRUE(std::regex_match(text, std::regex(header + body + footer))) << text;
+  const std::string want =
+      "<-- Napl\xF3z\xE1s kezdete: [####.##.##. ##:##:##] -->\n\n"
+      " Program neve: [Orbelune v1.03]\n"
+      " Program verzi\xF3sz\xE1ma: 1.03\n"
+      " VORNEX verzi\xF3sz\xE1ma: 1.00\n"
+      "100% sure: %s %d\n[##:##:##] stamped\n"
+      "\n<-- Napl\xF3z\xE1s v\xE9ge: [####.##.##. ##:##:##] -->";
+  EXPECT_TRUE(MatchesWithDigits(text, want)) << text;
 }
 
 TEST(Log, ErrorLinesAreCounted) {
