@@ -1,0 +1,418 @@
+// The state of a running game: fixed global tables of plain records (map cells, planets, fleets,
+// anomalies, stations, players), each paired with an IndexList, the enumerations and the
+// game-wide values. Records name each other by signed 16-bit slot number, -1 for none.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "app/tween.h"
+#include "world/indexlist.h"
+
+// Table sizes.
+constexpr int MAP_CELLS = 4096;
+constexpr int MAX_PLANETS = 1000;
+constexpr int MAX_FLEETS = 792;
+constexpr int MAX_ANOMALIES = 500;
+constexpr int MAX_STATIONS = 1000;
+constexpr int MAX_PLAYERS = 8;      // players 0 to 7
+constexpr int PLAYER_RECORDS = 9;   // plus the space monster
+constexpr int MONSTER_PLAYER = 8;
+constexpr int PATH_STEPS = 100;     // capacity of a fleet's planned path
+
+// Map view and geometry.
+constexpr int MAP_VIEW_WIDTH = 857;
+constexpr int MAP_VIEW_HEIGHT = 681;
+constexpr int CELL_SPACING_X = 50;
+constexpr int CELL_SPACING_Y = 43;
+constexpr int MAP_DEFAULT_WIDTH = 16;
+constexpr int MAP_DEFAULT_HEIGHT = 14;
+
+// Directions (order of MapCell::Neighbour).
+constexpr int DIR_NORTH_WEST = 0;
+constexpr int DIR_NORTH_EAST = 1;
+constexpr int DIR_WEST = 2;
+constexpr int DIR_EAST = 3;
+constexpr int DIR_SOUTH_WEST = 4;
+constexpr int DIR_SOUTH_EAST = 5;
+constexpr int DIRECTIONS = 6;
+
+// Ship types.
+constexpr int SHIP_COLONISER = 0;
+constexpr int SHIP_FIGHTER = 1;
+constexpr int SHIP_BOMBER = 2;
+constexpr int SHIP_TYPES = 3;
+
+// Planet types.
+constexpr int PLANET_DESERT = 0;
+constexpr int PLANET_LAVA = 1;
+constexpr int PLANET_WATER = 2;
+constexpr int PLANET_TYPES = 3;
+
+// Planet sizes.
+constexpr int SIZE_LARGE = 0;
+constexpr int SIZE_MEDIUM = 1;
+constexpr int SIZE_SMALL = 2;
+constexpr int PLANET_SIZES = 3;
+
+// Planet traits.
+constexpr int PTRAIT_NONE = 0;
+constexpr int PTRAIT_ANCIENT_ARTIFACTS = 1;
+constexpr int PTRAIT_ANCIENT_SHIPYARD = 2;
+constexpr int PTRAIT_ANCIENT_DEFENSES = 3;
+constexpr int PTRAIT_PLEASANT_PLACE = 4;
+constexpr int PTRAIT_HUGE_PLANES = 5;
+constexpr int PTRAIT_MINERAL_RESOURCES = 6;
+constexpr int PTRAIT_CHEAP_FUEL = 7;
+constexpr int PTRAIT_LOYAL = 8;
+constexpr int PLANET_TRAITS = 9;
+
+// Building types (0 is an empty slot).
+constexpr int BUILDING_EMPTY = 0;
+constexpr int BUILDING_FACTORY = 1;
+constexpr int BUILDING_RESEARCH_CENTER = 2;
+constexpr int BUILDING_CITY = 3;
+constexpr int BUILDING_BOMBER_FACTORY = 4;
+constexpr int BUILDING_SUPPLY_DEPOT = 5;
+constexpr int BUILDING_MEGAPOLIS = 6;
+constexpr int BUILDING_OMNIFACTORY = 7;
+constexpr int BUILDING_BABYLON_PROJECT = 8;
+constexpr int BUILDING_HIVE = 9;
+constexpr int BUILDING_SACRIFICAL_TEMPLE = 10;
+constexpr int BUILDING_TYPES = 11;
+constexpr int BUILDING_SLOTS = 4;
+
+// Station modules.
+constexpr int MODULE_NONE = 0;
+constexpr int MODULE_MILITARY = 1;
+constexpr int MODULE_ORBITAL_FOUNDRY = 2;
+constexpr int MODULE_LOGISTICS = 3;
+constexpr int MODULE_WORKER_DRONES = 4;
+constexpr int STATION_MODULES = 5;
+
+// Anomaly kinds: the three big ones first.
+constexpr int ANOMALY_BIG_ASTEROIDS = 0;
+constexpr int ANOMALY_BIG_CLOUD = 1;
+constexpr int ANOMALY_BIG_WRECK = 2;
+constexpr int ANOMALY_SMALL_ASTEROIDS = 3;
+constexpr int ANOMALY_SMALL_CLOUD = 4;
+constexpr int ANOMALY_SMALL_WRECK = 5;
+constexpr int ANOMALY_KINDS = 6;
+
+// Research fields.
+constexpr int RES_ENVIRONMENT = 0;
+constexpr int RES_INDUSTRY = 1;
+constexpr int RES_PROPULSION = 2;
+constexpr int RES_WARFARE = 3;
+constexpr int RES_EMPIRE = 4;
+constexpr int RESEARCH_FIELDS = 5;
+constexpr int RESEARCH_LEVELS = 11;  // levels 0 to 10
+
+// Races; the space monster is player 8's only.
+constexpr int RACE_HUMAN = 0;
+constexpr int RACE_AMAZON = 1;
+constexpr int RACE_INSECTOID = 2;
+constexpr int RACE_TENTACLE = 3;
+constexpr int RACE_SILICONITIS = 4;
+constexpr int RACE_MECHANIZED_MENACE = 5;
+constexpr int RACE_SPACE_MONSTER = 6;
+constexpr int PLAYABLE_RACES = 6;
+
+// Credos.
+constexpr int CREDO_EXPANSIONIST = 0;
+constexpr int CREDO_WARMONGER = 1;
+constexpr int CREDO_SCIENTIFIC = 2;
+constexpr int CREDO_UNIFIED = 3;
+constexpr int CREDO_JACK_OF_ALL_TRADES = 4;
+constexpr int CREDO_ALTERNATE_DIMENSION = 5;
+constexpr int CREDOS = 6;
+
+// Colours; grey is the space monster's.
+constexpr int COLOUR_WHITE = 0;
+constexpr int COLOUR_CYAN = 1;
+constexpr int COLOUR_YELLOW = 2;
+constexpr int COLOUR_PURPLE = 3;
+constexpr int COLOUR_RED = 4;
+constexpr int COLOUR_GREEN = 5;
+constexpr int COLOUR_BLUE = 6;
+constexpr int COLOUR_DARKGREEN = 7;
+constexpr int COLOUR_ORANGE = 8;
+constexpr int COLOUR_GREY = 9;
+constexpr int PLAYER_COLOURS = 9;  // the colours a player may choose
+
+// Traits (index into Player::Traits).
+constexpr int TRAIT_FERTILITY = 0;
+constexpr int TRAIT_TOLERANT = 1;
+constexpr int TRAIT_FEROCITY = 2;
+constexpr int TRAIT_NATURAL_ARMOR = 3;
+constexpr int TRAIT_BANZAI = 4;
+constexpr int TRAIT_OBSERVERS = 5;
+constexpr int TRAIT_ETERNAL_RACE = 6;
+constexpr int TRAIT_TWIN_PLANET = 7;
+constexpr int TRAIT_BLITZ = 8;
+constexpr int TRAIT_RAPID_COLONISING = 9;
+constexpr int TRAIT_MONSTER_HUNTER = 10;
+constexpr int TRAIT_PLANET_ASSAULT = 11;
+constexpr int TRAIT_SPACE_ACES = 12;
+constexpr int TRAIT_ARMADA = 13;
+constexpr int TRAIT_HEAVY_TORPEDOES = 14;
+constexpr int TRAIT_ARMED_COLONISERS = 15;
+constexpr int TRAIT_STAR_CONTROL = 16;
+constexpr int TRAIT_EXPERIMENTAL_WEAPONS = 17;
+constexpr int TRAIT_CAPTURE = 18;
+constexpr int TRAIT_ESCAPE = 19;
+constexpr int TRAITS = 20;
+
+// Research traits.
+constexpr int RTRAIT_PLANNED_LIVING_1 = 0;
+constexpr int RTRAIT_PLANNED_LIVING_2 = 1;
+constexpr int RTRAIT_PLANNED_LIVING_3 = 2;
+constexpr int RTRAIT_ANTIGRAV_CITIES_1 = 3;
+constexpr int RTRAIT_ANTIGRAV_CITIES_2 = 4;
+constexpr int RTRAIT_LAVA_SURVIVAL = 5;
+constexpr int RTRAIT_WATER_SURVIVAL = 6;
+constexpr int RTRAIT_DESERT_SURVIVAL = 7;
+constexpr int RTRAIT_BIOTECH_1 = 8;
+constexpr int RTRAIT_BIOTECH_2 = 9;
+constexpr int RTRAIT_BIOTECH_3 = 10;
+constexpr int RTRAIT_AUTOFACTORY_1 = 11;
+constexpr int RTRAIT_AUTOFACTORY_2 = 12;
+constexpr int RTRAIT_AUTOFACTORY_3 = 13;
+constexpr int RTRAIT_GRAVITY_WHIP_1 = 14;
+constexpr int RTRAIT_GRAVITY_WHIP_2 = 15;
+constexpr int RTRAIT_TRANSPORT_BOOSTERS = 16;
+constexpr int RTRAIT_LONG_RANGE_STATIONS = 17;
+constexpr int RTRAIT_ORBITAL_MINEFIELD_1 = 18;
+constexpr int RTRAIT_ORBITAL_MINEFIELD_2 = 19;
+constexpr int RTRAIT_ORBITAL_MINEFIELD_3 = 20;
+constexpr int RTRAIT_VIRUS_BOMBS_1 = 21;
+constexpr int RTRAIT_VIRUS_BOMBS_2 = 22;
+constexpr int RTRAIT_ANDROID_WORKERS_1 = 23;
+constexpr int RTRAIT_ANDROID_WORKERS_2 = 24;
+constexpr int RTRAIT_ANDROID_WORKERS_3 = 25;
+constexpr int RTRAITS = 26;
+
+// A player is offered at most one research trait per group. The members of each group are
+// consecutive research traits: group g holds RTRAIT_GROUP_FIRST[g] onwards, RTRAIT_GROUP_SIZE[g]
+// of them (1 to 3).
+constexpr int RTRAIT_GROUPS = 11;
+constexpr int8_t RTRAIT_GROUP_FIRST[RTRAIT_GROUPS] = {0, 3, 5, 8, 11, 14, 16, 17, 18, 21, 23};
+constexpr int8_t RTRAIT_GROUP_SIZE[RTRAIT_GROUPS] = {3, 2, 3, 3, 3, 2, 1, 1, 3, 2, 3};
+int RTraitGroupOf(int rtrait);  // -1 for a number that is no research trait
+
+// Fleet values.
+constexpr int16_t NO_RANGE = 1001;  // Range and MovesLeft of a fleet without ships of a type
+constexpr int MOVE_READY = 0;
+constexpr int MOVE_NO_STEPS_LEFT = 3;
+constexpr int MOVE_BLOCKED = 4;
+
+struct MapCell {
+  int16_t X;    // column × 50, plus 25 on even rows
+  int16_t Y;    // row × 43
+  int16_t Col;
+  int16_t Row;
+  int16_t Neighbour[DIRECTIONS];  // -1 beyond the map edge
+  int16_t PlanetNr;
+  uint8_t Blocked;  // while planets are placed: the cell holds or touches a planet
+  uint8_t Visible;  // in sight of the player in turn
+  uint8_t Shown;    // drawn as seen (the last human's view)
+  int16_t FleetNr;
+  int16_t StationNr;
+  int16_t AnomalyNr;
+  uint8_t Reachable;  // the selected fleet can move to or attack it this turn
+  int16_t Distance;   // steps from the origin of the last distance sweep
+  int16_t Unused;     // read and written by nothing; completes the stored record
+};
+
+struct Planet {
+  uint8_t Type;
+  uint8_t PictureNr;        // 0 to 4
+  uint8_t Size;
+  uint8_t DetailPictureNr;  // 0 to 5
+  int16_t MapNr;
+  int16_t Owner;  // -1 when unoccupied
+  int16_t Population;     // hundredths
+  int16_t Growth;         // hundredths per turn
+  int16_t MaxPopulation;  // hundredths
+  char Name[65];
+  uint8_t NrSlots;
+  uint8_t Building[BUILDING_SLOTS];
+  uint8_t BuildingDone[BUILDING_SLOTS];
+  int16_t BuildProgress[BUILDING_SLOTS];
+  int16_t BuildCost[BUILDING_SLOTS];
+  int16_t FighterProgress;  // hundredths of a fighter
+  int16_t Reserved;         // always 0
+  int16_t BomberProgress;   // hundredths of a bomber
+  uint8_t Claimed;  // while generating: home or twin planet
+  uint8_t Trait;
+  int32_t FighterOutput;  // hundredths of a fighter per turn
+  int16_t FightersNext;
+  int32_t BomberOutput;
+  int16_t BombersNext;
+  int32_t ResearchOutput;
+  uint8_t Besieged;
+};
+
+struct Fleet {
+  int16_t Owner;
+  int16_t MapNr;
+  int16_t NrShips[SHIP_TYPES];
+  int16_t NrMarked[SHIP_TYPES];  // ships that stay behind when the fleet moves on
+  int16_t Range[SHIP_TYPES];     // NO_RANGE without ships of the type
+  int16_t MovesLeft;
+  int16_t Sight;
+  int16_t TargetMapNr;
+  int16_t MoveState;
+  uint8_t AIMark;
+  uint8_t MarkFlag;
+  int16_t Direction[PATH_STEPS];  // the steps of the planned path, in ListDirection's order
+  IndexList ListDirection;
+};
+
+constexpr int MESSAGE_TEXT_SIZE = 327676;
+constexpr int MESSAGE_LINES = 10000;
+
+// A list of wrapped text lines: each player's MessageLog and the battle window's text.
+struct TextLog {
+  char Text[MESSAGE_TEXT_SIZE];  // the lines, each zero-terminated, one after another
+  int16_t NrLines;
+  int16_t LineStart[MESSAGE_LINES + 1];  // offset of each line, and where the next one goes
+  int16_t WrapWidth;     // pixels
+  int16_t VisibleLines;
+  int16_t FirstShown;
+  int16_t ScrollOffset;  // pixels, while scrolling
+  int16_t TargetFirst;
+  Tween ScrollTween;
+};
+
+struct Player {
+  uint8_t IsHuman;
+  uint8_t Alive;
+  uint8_t JustDied;
+  uint8_t Credo;
+  uint8_t PlanetType;  // preferred planet type
+  uint8_t Colour;
+  char Name[64];
+  int16_t Race;
+  int16_t LastMapNr;
+  int16_t HomePlanetNr;
+  int32_t ResearchPool;
+  uint8_t ResLevel[RESEARCH_FIELDS];
+  int32_t ResPoints[RESEARCH_FIELDS];
+  uint8_t LevelUp[RESEARCH_FIELDS];
+  uint8_t ResField;
+  uint8_t Traits[TRAITS];
+  uint8_t BattlesWon;
+  int16_t CameraX;
+  int16_t CameraY;
+  int16_t NrPlanets;
+  int16_t MaxPlanets;
+  int16_t NrStations;
+  int32_t NrShips[SHIP_TYPES];
+  int32_t MaxShips;
+  int32_t TotalFighterOutput;
+  int16_t TotalFightersNext;
+  int32_t TotalBomberOutput;
+  int16_t TotalBombersNext;
+  int32_t TotalGrowth;
+  int32_t TotalResearch;
+  int16_t AnomaliesHeld[ANOMALY_KINDS];
+  int16_t AnomalyStrength[ANOMALY_KINDS];
+  int16_t RTrait[RTRAIT_GROUPS];  // -1: no research trait offered in the group
+  uint8_t RTraitUnlocked[RTRAIT_GROUPS];
+  uint8_t RTraitNotice[RTRAIT_GROUPS];
+  uint8_t ShowTips;
+  TextLog MessageLog;  // not saved; emptied when a game is loaded
+};
+
+struct Anomaly {
+  int16_t Kind;
+  int16_t MapNr;
+  int16_t Owner;  // the player who holds it this turn, -1
+  float Angle;    // degrees
+  int16_t Life;
+  int16_t Strength;
+};
+
+struct Station {
+  int16_t MapNr;
+  int16_t Owner;
+  float Angle;  // degrees
+  uint8_t Module;
+  int16_t ModuleProgress;
+  int16_t ModuleCost;
+  uint8_t ModuleDone;
+};
+
+// The stored forms of the records (save games) follow these in-memory layouts.
+static_assert(sizeof(MapCell) == 38 && offsetof(MapCell, FleetNr) == 26 &&
+                  offsetof(MapCell, Distance) == 34,
+              "map cell layout");
+static_assert(sizeof(Planet) == 136 && offsetof(Planet, Name) == 14 &&
+                  offsetof(Planet, BuildProgress) == 88 && offsetof(Planet, FighterOutput) == 112 &&
+                  offsetof(Planet, ResearchOutput) == 128 && offsetof(Planet, Besieged) == 132,
+              "planet layout");
+static_assert(offsetof(Fleet, Direction) == 32 && offsetof(Fleet, MarkFlag) == 31, "fleet head");
+static_assert(offsetof(Player, Race) == 70 && offsetof(Player, ResPoints) == 88 &&
+                  offsetof(Player, CameraX) == 136 && offsetof(Player, NrShips) == 148 &&
+                  offsetof(Player, TotalBombersNext) == 176 && offsetof(Player, RTrait) == 212 &&
+                  offsetof(Player, RTraitNotice) == 245 && offsetof(Player, ShowTips) == 256 &&
+                  offsetof(Player, MessageLog) >= 257,
+              "player layout");
+static_assert(sizeof(Anomaly) == 16 && offsetof(Anomaly, Angle) == 8, "anomaly layout");
+static_assert(sizeof(Station) == 16 && offsetof(Station, ModuleProgress) == 10 &&
+                  offsetof(Station, ModuleDone) == 14,
+              "station layout");
+
+// The tables.
+extern MapCell gMap[MAP_CELLS];
+extern IndexList gListMap;
+extern Planet gPlanet[MAX_PLANETS];
+extern IndexList gListPlanet;
+extern Fleet gFleet[MAX_FLEETS];
+extern IndexList gListFleet;
+extern Anomaly gAnomaly[MAX_ANOMALIES];
+extern IndexList gListAnomaly;
+extern Station gStation[MAX_STATIONS];
+extern IndexList gListStation;
+extern Player gPlayer[PLAYER_RECORDS];
+
+// Game-wide values, in the order the save file keeps them.
+extern int32_t gNrPlayers;
+extern int16_t gMapSize;         // 0 small, 1 medium, 2 large, 3 custom
+extern int16_t gMapWidth;        // odd rows hold this many cells, even rows one fewer
+extern int16_t gMapHeight;
+extern int32_t gMapClass;        // background class 0, 1 or 2
+extern int16_t gDensity;         // 0 sparse, 1 medium, 2 dense, 3 custom
+extern int16_t gDensityPercent;
+extern int32_t gNrPlanetsPlaced;
+extern int32_t gNrTwinPlanets;
+extern int32_t gTurnNr;
+extern int32_t gScrollMinX;
+extern int32_t gScrollMaxX;
+extern int32_t gScrollMinY;
+extern int32_t gScrollMaxY;
+extern uint8_t gMapScrolls;
+extern int32_t gCameraX;
+extern int32_t gCameraY;
+extern int32_t gNrAnomalies;
+extern int32_t gTurnOrder[MAX_PLAYERS];
+extern uint8_t gRandomOrder;
+extern int32_t gTurnPos;
+extern int32_t gLastHumanNr;
+extern int32_t gAktPlayerNr;
+extern uint8_t gShowHandover;
+extern uint8_t gGameOver;
+extern int32_t gWinnerNr;
+extern uint8_t gNoHumanLeft;
+extern int32_t gSelectedMapNr;
+
+// Empties every table list (and every fleet's path list) with its capacity; called once at
+// start-up so that walks before the first game find empty lists.
+void InitWorld();
+
+bool isFleetEmpty(int16_t fleet);  // no ship of any type (also for a number outside the table)
+
+// The view position that centres the map view on a cell: X − 428 + 30 clamped to the scroll
+// limits, or the middle of the limits on maps at most 16 cells wide; likewise vertically with
+// Y, the view height and maps of at most 14 rows.
+void CentreViewOnCell(int16_t mapNr, int32_t* viewX, int32_t* viewY);
