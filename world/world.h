@@ -275,7 +275,8 @@ constexpr int MESSAGE_LINES = 10000;
 struct TextLog {
   char Text[MESSAGE_TEXT_SIZE];  // the lines, each zero-terminated, one after another
   int16_t NrLines;
-  int16_t LineStart[MESSAGE_LINES + 1];  // offset of each line, and where the next one goes
+  int32_t LineStart[MESSAGE_LINES + 1];  // offset of each line, and where the next one goes
+                                         // (32-bit: the text is longer than 32767 bytes)
   int16_t WrapWidth;     // pixels
   int16_t VisibleLines;
   int16_t FirstShown;
