@@ -1,46 +1,236 @@
 #include "app/frame.h"
 
 #include "app/clock.h"
+#include "app/fatal.h"
 #include "app/log.h"
 #include "app/random.h"
+#include "app/settings.h"
+#include "app/sysreport.h"
 #include "app/version.h"
+#include "data/keyvalue.h"
+#include "data/language.h"
 #include "data/pak.h"
+#include "data/parameters.h"
+#include "gfx/cursor.h"
+#include "gfx/display.h"
+#include "gfx/fade.h"
+#include "gfx/filetable.h"
+#include "platform/platform.h"
 #include "platform/sys.h"
 
-static bool gbHasDisplay = false;
+constexpr int TIMER_MUSIC = 1;
+constexpr int TIMER_BLINK = 2;
+constexpr int TIMER_MUSIC_MS = 1000;
+constexpr int TIMER_BLINK_MS = 300;
+constexpr int DEVICE_LOST_SLEEP_MS = 200;
+constexpr uint32_t CLEAR_TRANSPARENT = 0x00000000;
+constexpr uint32_t CLEAR_OPAQUE_BLACK = 0xFF000000;
 
-void RunFrame() {
-  if (!gbHasDisplay) {
-    // Without a display there is nothing to draw; the logic clock still runs.
-    UpdateLogic();
-    SysSleepMs(1);
+bool gbCaretBlink = false;
+
+// ---- Window procedure -----------------------------------------------------------------------
+// Activation, size/move, close and quit. The mouse, keys and characters are the input
+// handling's, which the screens bring.
+
+void FrameWindowProc(const WindowMessage* msg) {
+  switch (msg->Kind) {
+    case MSG_CREATE:
+      gbAppActive = true;
+      gPlatform.SetTimer(TIMER_MUSIC, TIMER_MUSIC_MS);
+      gPlatform.SetTimer(TIMER_BLINK, TIMER_BLINK_MS);
+      UpdateMouse();
+      break;
+    case MSG_DESTROY:
+      gPlatform.KillTimer(TIMER_MUSIC);
+      gPlatform.KillTimer(TIMER_BLINK);
+      gPlatform.PostQuitMessage();
+      break;
+    case MSG_ACTIVATE: gbAppActive = msg->Param1 != 0 && msg->Param2 == 0; break;
+    case MSG_ENTERSIZEMOVE: gbAppActive = false; break;
+    case MSG_EXITSIZEMOVE:
+      gbAppActive = true;
+      gbSkipNextLogic = true;
+      break;
+    case MSG_CLOSE: gPlatform.DestroyWindow(); break;  // what closing a window does by default
+    case MSG_TIMER:
+      // Timer 1 refills the music streams once the sound has them.
+      if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
+      break;
+  }
+}
+
+// ---- The frame ------------------------------------------------------------------------------
+
+// Until the scenes exist, the frame stands in for the start-up scene: it wants the cursor and
+// the black quad, and fades in over a black screen.
+static bool gbBootStarted = false;
+
+static void BootStep() {
+  if (!gbBootStarted) {
+    gbBootStarted = true;
+    gTextureSlot[TEX_KURZOR].Wanted = true;
+    gTextureSlot[TEX_WSC].Wanted = true;
+    ReleaseUnwantedTextures();
+    CreateWantedTextures();
+    StartFadeIn();
     return;
   }
+  if (gbFadeActive) UpdateFade();
+}
+
+static void LogicStep() {
+  UpdateScreenTweens();
+  BootStep();
+}
+
+static void DrawScreen() {
+  DrawFade();
+  DrawOwnCursor();
+}
+
+// One layer texture as the target: drawn at scale 1, never squeezed.
+static void DrawLayer(int16_t slot, bool clear, int blend) {
+  TextureSlot& layer = gTextureSlot[slot];
+  if (!layer.Wanted || !layer.Texture) return;
+  gPlatform.SetRenderTarget(layer.Texture);
+  if (clear) gPlatform.Clear(CLEAR_TRANSPARENT);
+  BeginSprites(true);
+  SetSpriteBlend(blend);
+  // The modal layers (menu panel, popups) draw here once they exist.
+  EndSprites();
+  gPlatform.SetRenderTarget(nullptr);
+}
+
+// The device can be reset: everything on it goes, the window's format is checked against the
+// desktop, and everything comes back.
+static void RecoverDevice() {
+  InvalidateDeviceObjects();
+  ReleaseAllTextures();
+  DisplayMode desktop;
+  if (gPlatform.GetDesktopMode(&desktop)) gDesktopMode = desktop;
+  if (!gSettings.FullScreen) {
+    bool usable = gDesktopMode.Format == FORMAT_X8R8G8B8 || gDesktopMode.Format == FORMAT_R5G6B5;
+    gbWindowedPossible = usable;
+    if (!usable) return;
+    gPresentParams.BackBufferFormat = gDesktopMode.Format;
+  }
+  int result = gPlatform.ResetDevice(&gPresentParams);
+  WriteLogF(true, "Reset:[%s]\n", gPlatform.ResultName(result));
+  RestoreDeviceObjects();
+  CreateWantedTextures();
+}
+
+// True when the frame may go on: the device is usable (again).
+static bool DeviceUsable() {
+  if (!gbDeviceLost) return true;
+  gPlatform.SleepMs(DEVICE_LOST_SLEEP_MS);
+  int state = gPlatform.TestCooperativeLevel();
+  if (state == GFX_DEVICENOTRESET) RecoverDevice();
+  if (state != GFX_OK) return false;
+  gbDeviceLost = false;
+  return true;
+}
+
+void RunFrame() {
+  if (!gbHasDevice || !DeviceUsable()) return;
   UpdateLogic();
+  UpdateMouse();
+  DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL);
+  // Everything drawn into the overlay keeps its full strength: source factor one.
+  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY);
+  gPlatform.Clear(CLEAR_OPAQUE_BLACK);
+  BeginSprites(false);
+  DrawScreen();
+  EndSprites();
+  if (gPlatform.Present() == GFX_DEVICELOST) {
+    gbDeviceLost = true;
+    WriteLog("# DeviceLost!\n", true);
+  }
 }
 
 static void MainLoop() {
-  while (!SysQuitRequested()) {
+  for (;;) {
+    WindowMessage msg;
+    if (gPlatform.PeekMessage(&msg)) {
+      if (msg.Kind == MSG_QUIT) return;
+      gPlatform.DispatchMessage(&msg);
+      continue;
+    }
     RunFrame();
     gFrameCounter++;
     UpdateFps();
   }
 }
 
+// ---- Start and end --------------------------------------------------------------------------
+
+static void LoadLanguages() {
+  ResetLanguage();
+  LoadLanguage("eng");
+  if (!KeyIs(gSettings.Lang, "eng")) LoadLanguage(gSettings.Lang);
+}
+
+static void StartGame() {
+  // The player profile is read here (before the settings) once it exists.
+  gRequestedMode = DEFAULT_DISPLAY_MODE;
+  ReadSettings();
+  if (gRequestedMode.RefreshRate == 0) gbRefreshAuto = true;
+  // The splash list is made here once the splash sequence exists.
+}
+
+static void StartSubsystems() {
+  // Sound and the particle lists start here once they exist.
+  LoadParameters();
+  LoadLanguages();
+  DefineFileTable();
+  gbBootStarted = false;
+  InitTimer();
+  StartLogicClock();
+  SetLogicStep(LogicStep);
+  // The scene machine starts at scene 0 here once it exists.
+  InitScreenTweens();
+  RestoreDeviceObjects();
+  gPlatform.ShowWindow();
+  SRand(SysMilliseconds());
+}
+
+static void EndFrom(int step, int instance) {
+  // Step 1, the sound shutdown, comes with the sound.
+  if (step <= 2) ShutdownGraphics();
+  // Step 3 writes the player profile once it exists.
+  if (step <= 4) WriteSettings();
+  if (step <= 5) FreePakIndex();
+  gPlatform.UnregisterWindowClass();
+  WriteRunSummary();
+  CloseLog();
+  SysReleaseInstance(instance);
+}
+
 int GameMain() {
   int instance = SysAcquireInstance(INSTANCE_MUTEX_NAME);
   if (instance < 0) return 0;
   SysInstallQuitHandler();
+  if (!gPlatform.RegisterWindowClass(FrameWindowProc)) {
+    FatalError(1001);
+    SysReleaseInstance(instance);
+    return 0;
+  }
   gUserFolder[0] = '\0';  // the per-user folder switch is off: files lie in the working folder
   OpenLog();
+  WriteSystemReport();
+  if (!DirectXVersionSufficient(gDirectXVersion)) {
+    FatalError(101);
+    EndFrom(6, instance);
+    return 0;
+  }
   ReadPakIndex();
-  InitTimer();
-  StartLogicClock();
-  SRand(SysMilliseconds());
+  StartGame();
+  if (!SetupDisplay()) {
+    EndFrom(2, instance);
+    return 0;
+  }
+  StartSubsystems();
   MainLoop();
-  FreePakIndex();
-  WriteRunSummary();
-  CloseLog();
-  SysReleaseInstance(instance);
+  EndFrom(1, instance);
   return 0;
 }

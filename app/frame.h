@@ -1,6 +1,10 @@
 // The game program's life: single-instance check, start-up in a fixed order, the main loop
 // that alternates between window messages and frames, and the shutdown with its run summary.
 #pragma once
+#include "platform/platform.h"
+
+extern bool gbCaretBlink;  // toggled by window timer 2
 
 int GameMain();   // the whole run; the exit code is always 0
-void RunFrame();  // one frame: device-lost handling, logic update, drawing, present
+void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
+void FrameWindowProc(const WindowMessage* msg);  // the main window's messages

@@ -28,7 +28,20 @@ void SysReleaseInstance(int handle);
 // matched without regard to case. Returns nullptr when no file matches.
 FILE* SysOpenDataFile(const char* gameName);
 
+// The machine's description from sysfs, procfs, uname and os-release: manufacturer, model,
+// processor, processor count, memory and the operating system. Missing values stay empty or 0;
+// the graphics and language fields are left alone.
+struct SystemInfo;
+void SysGetMachineInfo(SystemInfo* info);
+
 // Termination signals (SIGINT, SIGTERM) only raise a flag that the main loop reads.
 void SysInstallQuitHandler();
 bool SysQuitRequested();
 void SysClearQuitRequest();
+
+// Files that must never be left half-written: the folder is made when it is missing; a finished
+// file is forced to the disk, then takes the place of the old one in one step (rename), so a
+// reader sees either the old or the new file whole.
+bool SysMakeFolder(const char* path);                        // true when it exists afterwards
+bool SysSyncFile(FILE* file);                                // flush and wait for the disk
+bool SysReplaceFile(const char* fromPath, const char* toPath);  // false leaves both as they were

@@ -5,12 +5,17 @@
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include "platform/platform.h"
 
 uint64_t SysCounter() {
   timespec ts;
@@ -114,6 +119,58 @@ FILE* SysOpenDataFile(const char* gameName) {
   return OpenRegularFile(resolved);
 }
 
+// Copies the first line of a small text file, without its line break; empty when unreadable.
+static void ReadFirstLine(const char* path, char* out, size_t size) {
+  out[0] = '\0';
+  FILE* f = fopen(path, "r");
+  if (!f) return;
+  if (fgets(out, int(size), f)) out[strcspn(out, "\r\n")] = '\0';
+  fclose(f);
+}
+
+// Finds the first line "key<blanks>separator value" of a text file and copies the value, trimmed
+// and without surrounding double quotes.
+static void ReadKeyedLine(const char* path, const char* key, char separator, char* out, size_t size) {
+  out[0] = '\0';
+  FILE* f = fopen(path, "r");
+  if (!f) return;
+  char line[1024];
+  size_t keyLength = strlen(key);
+  while (fgets(line, sizeof line, f)) {
+    if (strncmp(line, key, keyLength) != 0) continue;
+    char* p = line + keyLength;
+    while (*p == ' ' || *p == '\t') p++;
+    if (*p != separator) continue;
+    p++;
+    while (*p == ' ' || *p == '\t' || *p == '"') p++;
+    p[strcspn(p, "\r\n")] = '\0';
+    size_t n = strlen(p);
+    while (n > 0 && (p[n - 1] == '"' || p[n - 1] == ' ')) p[--n] = '\0';
+    snprintf(out, size, "%s", p);
+    break;
+  }
+  fclose(f);
+}
+
+void SysGetMachineInfo(SystemInfo* info) {
+  ReadFirstLine("/sys/class/dmi/id/sys_vendor", info->Manufacturer, sizeof info->Manufacturer);
+  ReadFirstLine("/sys/class/dmi/id/product_name", info->Model, sizeof info->Model);
+  ReadKeyedLine("/proc/cpuinfo", "model name", ':', info->Processor, sizeof info->Processor);
+  long processors = sysconf(_SC_NPROCESSORS_ONLN);
+  info->ProcessorCount = processors > 0 ? int32_t(processors) : 0;
+  struct sysinfo memory;
+  info->TotalMemoryBytes = sysinfo(&memory) == 0 ? uint64_t(memory.totalram) * memory.mem_unit : 0;
+
+  utsname names;
+  info->OsName[0] = '\0';
+  info->OsMajor = info->OsMinor = 0;
+  if (uname(&names) == 0) {
+    snprintf(info->OsName, sizeof info->OsName, "Linux %s", names.release);
+    sscanf(names.release, "%d.%d", &info->OsMajor, &info->OsMinor);
+  }
+  ReadKeyedLine("/etc/os-release", "PRETTY_NAME", '=', info->OsExtra, sizeof info->OsExtra);
+}
+
 static volatile sig_atomic_t gQuitSignal = 0;
 
 static void OnQuitSignal(int) { gQuitSignal = 1; }
@@ -125,3 +182,30 @@ void SysInstallQuitHandler() {
 
 bool SysQuitRequested() { return gQuitSignal != 0; }
 void SysClearQuitRequest() { gQuitSignal = 0; }
+
+bool SysMakeFolder(const char* path) {
+  if (mkdir(path, 0777) == 0) return true;
+  struct stat st;
+  return errno == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SysSyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool SysReplaceFile(const char* fromPath, const char* toPath) {
+  if (rename(fromPath, toPath) != 0) return false;
+  // The new name itself is durable only once the folder's entry has reached the disk.
+  char folder[1024];
+  snprintf(folder, sizeof folder, "%s", toPath);
+  char* slash = strrchr(folder, '/');
+  if (slash) {
+    *slash = '\0';
+  } else {
+    snprintf(folder, sizeof folder, ".");
+  }
+  int fd = open(folder[0] ? folder : "/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return true;
+}

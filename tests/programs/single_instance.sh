@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game runs once: a second copy exits 0 at once and writes no log; the first copy, when
-# asked to quit, ends with the run summary and the log footer.
+# The game runs once: a second copy exits 0 at once and writes no log; the first copy, with a
+# window on SDL's dummy video driver (no X server), takes a termination signal as a close of its
+# window and ends with the graphics shutdown, the settings file, the run summary and the footer.
 set -euo pipefail
 GAME="$1"; BUILD="$2"
 WORK="$BUILD/test-work/single_instance"
@@ -24,8 +25,10 @@ wait "$FIRST"
 cd "$WORK/first"
 LOG=orbelune.log
 head -c 40 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q "^<-- Naplózás kezdete"
+iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "\] InvalidateDeviceObjects\.\.\.$"
 iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^--- Kilépés"
 iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^ Átlag FPS: "
 tail -c 60 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q -- "-->$"
 [ "$(tail -c 1 "$LOG" | od -An -c | tr -d ' ')" = ">" ]
+grep -q "^resolution=1024x768$" orbelune.cfg
 echo "single instance ok"

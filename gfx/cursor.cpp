@@ -1,0 +1,81 @@
+#include "gfx/cursor.h"
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "gfx/display.h"
+#include "gfx/filetable.h"
+#include "platform/platform.h"
+
+int gMouseX = 0;
+int gMouseY = 0;
+int32_t MouseOver = 0;
+bool gbCursorRequested = true;
+bool gbDrawOwnCursor = false;
+bool gbSystemCursorShown = true;
+
+static void (*gInputHandler)() = nullptr;
+
+void SetInputHandler(void (*handler)()) { gInputHandler = handler; }
+
+// The system's calls are made only on a change, so its show counter stays at 0 or -1.
+static void ShowSystemCursor(bool show) {
+  if (show == gbSystemCursorShown) return;
+  gPlatform.ShowCursor(show);
+  gbSystemCursorShown = show;
+}
+
+void SetCursorVisible(bool requested) {
+  gbCursorRequested = requested;
+  if (!OWN_CURSOR) {
+    gbDrawOwnCursor = false;
+    ShowSystemCursor(requested);
+    return;
+  }
+  bool overPicture = MouseOver != 0;
+  gbDrawOwnCursor = overPicture && requested;
+  ShowSystemCursor(!overPicture);
+}
+
+static void InsideOrOutside() {
+  bool inside = PointInRect(float(gMouseX), float(gMouseY), 0, 0, 1023, 767);
+  MouseOver = inside ? 1 : 0;
+  SetCursorVisible(gbCursorRequested);
+}
+
+void UpdateMouse() {
+  int x = 0, y = 0;
+  gPlatform.GetCursorPos(&x, &y);
+  if (gSettings.FullScreen) {
+    gMouseX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
+    gMouseY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
+  } else {
+    int left = 0, top = 0, width = 0, height = 0;
+    if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
+      gMouseX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
+      gMouseY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
+    }
+  }
+  if (gInputHandler)
+    gInputHandler();
+  else
+    InsideOrOutside();
+}
+
+void DrawOwnCursor() {
+  if (!gbDrawOwnCursor) return;
+  Sprite cursor = gSprite[TEX_KURZOR];
+  cursor.PosX = float(gMouseX) - cursor.CentreX;
+  cursor.PosY = float(gMouseY) - cursor.CentreY;
+  DrawSprite(&cursor);
+}
+
+bool PointInRect(float x, float y, float left, float top, float right, float bottom) {
+  return left <= x && x <= right && top <= y && y <= bottom;
+}
+
+float VectorAngle(float dx, float dy) {
+  constexpr float PI = 3.14159265358979f;
+  if (dx != 0) return std::atan(dy / dx) + (dx < 0 ? PI : 0.0f);
+  return dy >= 0 ? PI / 2 : 4.712389f;
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The game under Xvfb (1024x768x24): it opens its window, a second copy started meanwhile
+# exits at once without a log, and closing the window (as a window manager's close button
+# does) ends the run with exit code 0, the settings file written and the log complete from
+# its header through the system report, the display set-up and the run summary to its footer.
+set -euo pipefail
+GAME="$1"; BUILD="$2"; SRC="$3"
+WORK="$BUILD/test-work/window"
+rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
+export XDG_RUNTIME_DIR="$WORK/run"
+unset SDL_VIDEODRIVER
+
+command -v Xvfb > /dev/null || { echo "Xvfb is missing (run scripts/setup.sh)"; exit 1; }
+command -v xdotool > /dev/null || { echo "xdotool is missing (run scripts/setup.sh)"; exit 1; }
+cc -O "$SRC/tests/programs/x11_close.c" -o "$WORK/x11_close" -lX11
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
+XVFB=$!
+GAME_PID=""
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2> /dev/null || true
+  kill "$XVFB" 2> /dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+cd "$WORK/first"
+"$GAME/orbelune" > stdout.txt 2> stderr.txt &
+GAME_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --name '^Orbelune v1\.03$' | head -n1)
+[ -n "$WINDOW" ] || { echo "no game window"; exit 1; }
+
+cd "$WORK/second"
+timeout 5 "$GAME/orbelune"
+[ ! -e orbelune.log ] || { echo "second copy wrote a log"; exit 1; }
+kill -0 "$GAME_PID"   # the first copy is undisturbed
+
+sleep 1.5             # let it run some frames
+"$WORK/x11_close" "$WINDOW"
+set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e
+GAME_PID=""
+[ "$CODE" -eq 0 ] || { echo "exit code $CODE"; cat "$WORK/first/stderr.txt"; exit 1; }
+
+cd "$WORK/first"
+iconv -f CP1250 -t UTF-8 orbelune.log > log.txt
+expect_line() { grep -q -- "$1" log.txt || { echo "missing in the log: $1"; cat log.txt; exit 1; }; }
+head -n1 log.txt | grep -q "^<-- Naplózás kezdete: \[" || { echo "no header"; exit 1; }
+expect_line "^ Program neve: \[Orbelune v1.03\]$"
+expect_line "^--- Rendszerinfomációk$"
+expect_line "^ Fizikai processzorok száma: [0-9]"
+expect_line "^ Operációs rendszer: Linux "
+expect_line "^ DirectX verzió: 8.1$"
+expect_line "^--- Videokártya információk$"
+expect_line "^ Maximális textúraméret: "
+expect_line "^--- Felbontások és formátumok$"
+expect_line "^ Eredeti felbontás: 1024x768@[0-9]*, Formátum: X8R8G8B8 - 32 bit$"
+expect_line "^ WideScreenCorrection: nem ajánlott$"
+expect_line "^--- Folyamat$"
+expect_line "\] Beállítandó felbontás: Felbontás: 1024x768@[0-9]*, Formátum: X8R8G8B8 - 32 bit, Teljes képernyős mód, VSync: Ki, WideScreenCorrection: Ki$"
+expect_line "\] RestoreDeviceObjects\.\.$"
+expect_line "\] InvalidateDeviceObjects\.\.\.$"
+expect_line "^--- Kilépés$"
+expect_line "^ Futásidő: 0 óra 0 perc [0-9]* másodperc$"
+expect_line "^ Max. FPS: [0-9]*\.[0-9]$"
+expect_line "^ Átlag FPS: [0-9]*\.[0-9]$"
+if grep -q "Kritikus hiba" log.txt; then echo "fatal error logged"; cat log.txt; exit 1; fi
+tail -n1 log.txt | grep -q "^<-- Naplózás vége: \[.*\] -->$" || { echo "no footer"; exit 1; }
+[ "$(tail -c 1 orbelune.log)" = ">" ] || { echo "footer not last"; exit 1; }
+
+grep -q "^resolution=1024x768$" orbelune.cfg
+grep -q "^fullscreen=1$" orbelune.cfg
+grep -q "^lang=eng$" orbelune.cfg
+echo "window ok"
