@@ -1,0 +1,36 @@
+// Helpers shared by the economy and research rules: list walks that leave the lists' cursors
+// alone (so the rules they call may walk the same tables) and checks of slot numbers.
+#pragma once
+#include <cstdint>
+
+#include "world/world.h"
+
+// A walk follows the used chain: take the next slot before acting on the current one, so that
+// deleting the current record does not end the walk.
+inline int16_t FirstInList(const IndexList& list) { return list.NrElem > 0 ? list.FirstElem : -1; }
+inline int16_t NextInList(const IndexList& list, int16_t slot) { return list.Slot[slot].Next; }
+
+inline bool IsPlayer(int player) { return player >= 0 && player < PLAYER_RECORDS; }
+inline bool IsCell(int16_t cell) { return cell >= 0 && cell < gListMap.NrElem; }
+inline bool IsPlanet(int16_t planet) { return planet >= 0 && planet < gListPlanet.NrElem; }
+inline bool IsShipType(int type) { return type >= 0 && type < SHIP_TYPES; }
+// A fleet or station in use is the one its cell names.
+bool IsFleetInUse(int16_t fleet);
+bool IsStationInUse(int16_t station);
+
+// The player in turn, -1 when nobody's turn has begun.
+inline int PlayerInTurn() { return IsPlayer(gAktPlayerNr) ? gAktPlayerNr : -1; }
+
+// Clamps a 32-bit amount into a 16-bit field.
+int16_t ToInt16(int32_t value);
+
+// What a planet makes per turn with its owner's bonuses, before any carried fraction: fighters
+// and bombers in hundredths, whole fighters that come on top (ancient shipyard, autofactory),
+// research points. All 0 for an unoccupied or empty planet.
+struct PlanetYield {
+  int32_t Fighters;
+  int32_t ExtraFighters;
+  int32_t Bombers;
+  int32_t Research;
+};
+PlanetYield ComputeYield(int16_t planet);
