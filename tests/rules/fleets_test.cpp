@@ -392,7 +392,8 @@ TEST(Visibility, PlanetsStationsAndFleetsReveal) {
   gPlanet[q].Trait = PTRAIT_CHEAP_FUEL;
   int16_t station = CellAt(8, 0);
   PutStation(station, 0);
-  int16_t scout = CellAt(4, 9);
+  int16_t scout = CellAt(5, 9);  // odd rows are the long ones
+  ASSERT_NE(scout, -1);
   PutFleet(scout, 0, 0, 1, 0);
   // What the other player owns reveals nothing to player 0.
   PutPlanet(CellAt(5, 3), PLANET_WATER, SIZE_LARGE, 1, 500);
