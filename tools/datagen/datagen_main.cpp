@@ -1,0 +1,62 @@
+// orbelune-datagen: generates the game's data tree (pictures, fonts, texts) from the sources.
+//   orbelune-datagen [options] OUTDIR            writes the tree below OUTDIR
+//   orbelune-datagen [options] --contact-sheet FILE.png [OUTDIR]
+// Options: --assets DIR (the assets/ folder, default: the source tree's), --fonts DIR (the
+// DejaVu fonts), --only TEXT (only the tasks whose name contains TEXT; no pruning).
+// Exit codes: 0 done, 1 generation or writing failed, 2 bad arguments.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/datagen/datagen.h"
+
+#ifndef ORBELUNE_ASSETS_DIR
+#define ORBELUNE_ASSETS_DIR "assets"
+#endif
+
+static int Usage() {
+  fprintf(stderr,
+          "usage: orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] OUTDIR\n"
+          "       orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] --contact-sheet FILE.png [OUTDIR]\n");
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  GenContext ctx;
+  ctx.AssetsDir = ORBELUNE_ASSETS_DIR;
+  ctx.FontsDir = "/usr/share/fonts/truetype/dejavu";
+  std::string outDir, sheet, only;
+  for (int i = 1; i < argc; i++) {
+    const char* a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (strcmp(a, "--assets") == 0 && hasValue) {
+      ctx.AssetsDir = argv[++i];
+    } else if (strcmp(a, "--fonts") == 0 && hasValue) {
+      ctx.FontsDir = argv[++i];
+    } else if (strcmp(a, "--only") == 0 && hasValue) {
+      only = argv[++i];
+    } else if (strcmp(a, "--contact-sheet") == 0 && hasValue) {
+      sheet = argv[++i];
+    } else if (a[0] == '-' || !outDir.empty()) {
+      return Usage();
+    } else {
+      outDir = a;
+    }
+  }
+  if (outDir.empty() && sheet.empty()) return Usage();
+
+  auto start = std::chrono::steady_clock::now();
+  std::vector<std::string> errors;
+  std::vector<DataFile> files = GenerateAll(ctx, only, &errors);
+  for (const std::string& e : errors) fprintf(stderr, "orbelune-datagen: error: %s\n", e.c_str());
+  if (!errors.empty()) return 1;
+  if (!outDir.empty() && !WriteDataTree(outDir, files, only.empty())) return 1;
+  if (!sheet.empty() && !WriteContactSheet(sheet, ctx, files)) {
+    fprintf(stderr, "orbelune-datagen: cannot write the contact sheet %s\n", sheet.c_str());
+    return 1;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  printf("orbelune-datagen: %zu files in %.1f s\n", files.size(), seconds);
+  return 0;
+}
