@@ -15,8 +15,11 @@
 #include "gfx/display.h"
 #include "gfx/fade.h"
 #include "gfx/filetable.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "rules/messages.h"
 
 constexpr int TIMER_MUSIC = 1;
 constexpr int TIMER_BLINK = 2;
@@ -61,8 +64,9 @@ void FrameWindowProc(const WindowMessage* msg) {
 
 // ---- The frame ------------------------------------------------------------------------------
 
-// Until the scenes exist, the frame stands in for the start-up scene: it wants the cursor and
-// the black quad, and fades in over a black screen.
+// Until the scenes exist, the frame stands in for the start-up scene: it wants the cursor, the
+// black quad, the font pictures and the white box, reads the fonts (the message logs then
+// measure with the small one), and fades in over a black screen.
 static bool gbBootStarted = false;
 
 static void BootStep() {
@@ -70,8 +74,12 @@ static void BootStep() {
     gbBootStarted = true;
     gTextureSlot[TEX_KURZOR].Wanted = true;
     gTextureSlot[TEX_WSC].Wanted = true;
+    gTextureSlot[TEX_WHITEBOX].Wanted = true;
+    for (int i = 0; i < FONTS; i++) gTextureSlot[TEX_FONT + i].Wanted = true;
     ReleaseUnwantedTextures();
     CreateWantedTextures();
+    LoadFonts();
+    SetMessageWidthFunction(SmallTextWidth);
     StartFadeIn();
     return;
   }
@@ -183,6 +191,7 @@ static void StartSubsystems() {
   LoadParameters();
   LoadLanguages();
   DefineFileTable();
+  InitFonts();
   gbBootStarted = false;
   InitTimer();
   StartLogicClock();

@@ -1,0 +1,44 @@
+// Marked-up text drawn from the bitmap fonts: "$" and one character switch the colour, "|"
+// separates lines. Measuring, single lines with alignment, several lines, and labels on a
+// dark box.
+#pragma once
+#include <cstdint>
+
+#include "gfx/font.h"
+
+constexpr int ALIGN_LEFT = 0;
+constexpr int ALIGN_RIGHT = 1;
+constexpr int ALIGN_CENTRE = 2;
+
+constexpr int TEXT_LINES_MAX = 4091;  // characters of a multi-line text that are drawn
+constexpr uint32_t LABEL_BOX_TINT = 0x80000000;
+
+// Player colours by colour number (white, cyan, yellow, purple, red, green, blue, darkgreen,
+// orange, and the space monster's grey), RGB without alpha.
+constexpr int PALETTE_COLOURS = 10;
+extern const uint32_t PLAYER_PALETTE[PALETTE_COLOURS];
+// The RGB of a player's colour; white for a player or colour number out of range.
+uint32_t PlayerColourRgb(int player);
+
+// The colour after the code character of "$": the code's RGB with the alpha of `colour`, or
+// `colour` itself for a character that is no code.
+uint32_t ApplyColourCode(char code, uint32_t colour);
+
+// Width in design pixels: colour codes and characters without a glyph count nothing.
+int TextWidth(const Font* font, const char* text);
+// The width of the first `length` bytes only.
+int TextWidthOf(const Font* font, const char* text, int length);
+// The small font's width of the first `length` bytes: the message logs' line measure.
+int SmallTextWidth(const char* text, int length);
+
+// One line at (x, y) aligned left, right or centred on x; returns the colour in force after
+// the last character, so that a text drawn line by line can go on in it.
+uint32_t DrawText(const Font* font, const char* text, float x, float y, int align, uint32_t colour);
+// Each "|"-separated line (blanks around it dropped) one below the other, each starting in
+// `colour`; lines are as far apart as the space glyph is high, plus 2.
+void DrawTextLines(const Font* font, const char* text, float x, float y, int align, uint32_t colour);
+int CountLines(const char* text);  // 0 for an empty text, else 1 + the number of "|"
+int LineHeight(const Font* font);
+// The text on a half-transparent black box from the white box picture, 16 pixels high and
+// 9 wider than the text.
+void DrawLabel(const Font* font, const char* text, float x, float y, int align, uint32_t colour);
