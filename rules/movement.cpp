@@ -9,7 +9,7 @@
 #include "data/language.h"
 #include "data/parameters.h"
 #include "fx/map_effects.h"
-#include "rules/battle_hook.h"
+#include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
 #include "rules/messages.h"
@@ -20,7 +20,6 @@ uint8_t gbMoving = 0;
 int32_t MovingState = MOVING_DECIDE;
 Tween gMoveTween = {0, MOVE_STEP_LENGTH, 0, 0, false};
 uint8_t gbAIReplan = 0;
-StartBattleFunction gStartBattleHook = nullptr;
 
 namespace {
 
@@ -148,7 +147,7 @@ Decision MeetForeignFleet(int16_t fleet, int16_t from, int16_t next) {
   if (gPlayer[f.Owner].Credo == CREDO_ALTERNATE_DIMENSION && gFleet[g].Owner == MONSTER_PLAYER) {
     return ConvertMonsters(fleet, from, next);
   }
-  if (gStartBattleHook != nullptr) gStartBattleHook(fleet, g);
+  StartBattle(fleet, g);
   return Decision();
 }
 

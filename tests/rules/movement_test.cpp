@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "app/random.h"
+#include "battle_test_support.h"
 #include "data/parameters.h"
-#include "rules/battle_hook.h"
+#include "rules/battle.h"
 #include "rules/fleets.h"
 #include "rules/movement.h"
 #include "rules/paths.h"
@@ -53,29 +54,6 @@ int Fighters(int16_t cell) {
   int16_t f = gMap[cell].FleetNr;
   return f == -1 ? 0 : gFleet[f].NrShips[SHIP_FIGHTER];
 }
-
-int16_t gAttacker = -1;
-int16_t gDefender = -1;
-void RecordBattle(int16_t attacker, int16_t defender) {
-  gAttacker = attacker;
-  gDefender = defender;
-}
-
-// What the battle rules do in the logic steps after a battle the attacker won: the defender
-// is gone and the attacker's move resumes.
-void AttackerWins() {
-  ASSERT_NE(gDefender, -1);
-  DeleteFleet(gDefender);
-  gbMoving = 1;
-}
-
-struct BattleHookGuard {
-  explicit BattleHookGuard(StartBattleFunction f) {
-    gStartBattleHook = f;
-    gAttacker = gDefender = -1;
-  }
-  ~BattleHookGuard() { gStartBattleHook = nullptr; }
-};
 
 }  // namespace
 
@@ -278,18 +256,17 @@ TEST(Move, AttackStartsABattleOnlyWithMovingFighters) {
   } cases[] = {{0, 5, 0, true}, {0, 5, 4, true}, {2, 5, 5, false}, {2, 0, 0, false}};
   for (const Case& c : cases) {
     MakeWorld();
-    BattleHookGuard hook(RecordBattle);
     int16_t f = PutFleet(CellAt(4, 1), 0, c.colonisers, c.fighters, 0);
     gFleet[f].NrMarked[SHIP_FIGHTER] = int16_t(c.markedFighters);
     int16_t enemy = PutFleet(CellAt(4, 2), 1, 0, 3, 0);
     StartMove(f, CellAt(4, 2));
     EXPECT_EQ(RunMove(), 1);
     EXPECT_EQ(gFleet[f].MapNr, CellAt(4, 1));
+    EXPECT_EQ(gbBattle, c.battle ? 1 : 0);
     if (c.battle) {
-      EXPECT_EQ(gAttacker, f);
-      EXPECT_EQ(gDefender, enemy);
+      EXPECT_EQ(gBattleInfo.AttFleetNr, f);
+      EXPECT_EQ(gBattleInfo.DefFleetNr, enemy);
     } else {
-      EXPECT_EQ(gAttacker, -1);
       EXPECT_EQ(gFleet[f].MoveState, MOVE_BLOCKED);
     }
   }
@@ -297,16 +274,16 @@ TEST(Move, AttackStartsABattleOnlyWithMovingFighters) {
 
 TEST(Move, AWonBattleLetsTheFleetMoveOntoTheClearedCell) {
   MakeWorld();
-  BattleHookGuard hook(RecordBattle);
-  int16_t f = PutFleet(CellAt(4, 1), 0, 0, 5, 0);
-  PutFleet(CellAt(4, 3), 1, 0, 3, 0);
+  int16_t f = PutFleet(CellAt(4, 1), 0, 0, 50, 0);  // wins in the first volley, losing nothing
+  PutFleet(CellAt(4, 3), 1, 0, 1, 0);
   StartMove(f, CellAt(4, 3));
   RunMove();
-  EXPECT_EQ(gAttacker, f);
+  EXPECT_TRUE(gbBattle);
+  EXPECT_EQ(gBattleInfo.AttFleetNr, f);
   EXPECT_EQ(gFleet[f].MapNr, CellAt(4, 2));  // waits next to the enemy while the battle runs
-  AttackerWins();
-  RunMove();
+  RunBattle();
   EXPECT_EQ(gFleet[f].MapNr, CellAt(4, 3));
+  EXPECT_EQ(gFleet[f].NrShips[SHIP_FIGHTER], 50);
   EXPECT_EQ(gFleet[f].MovesLeft, 1);
   EXPECT_EQ(gFleet[f].TargetMapNr, -1);
   EXPECT_EQ(gPlayer[1].NrShips[SHIP_FIGHTER], 0);
@@ -320,7 +297,6 @@ TEST(Move, AlternateDimensionConvertsMonsters) {
   } cases[] = {{5, -1, 10}, {97, -1, 3}, {5, 1, 1}, {100, -1, 0}};
   for (const Case& c : cases) {
     MakeWorld(CREDO_ALTERNATE_DIMENSION);
-    BattleHookGuard hook(RecordBattle);
     int16_t from = CellAt(4, 1);
     int16_t to = CellAt(4, 2);
     int16_t f = PutFleet(from, 0, 0, c.moving, 0);
@@ -334,7 +310,7 @@ TEST(Move, AlternateDimensionConvertsMonsters) {
 
     StartMove(f, to);
     RunMove();
-    EXPECT_EQ(gAttacker, -1);  // no battle
+    EXPECT_FALSE(gbBattle);
     EXPECT_EQ(gPlayer[MONSTER_PLAYER].NrShips[SHIP_FIGHTER], 0);
     EXPECT_EQ(gPlayer[0].NrShips[SHIP_FIGHTER], c.moving + k);
     EXPECT_EQ(Fighters(to), c.moving + k);
@@ -406,7 +382,6 @@ TEST(Move, FaultsAreLoggedAndEndTheMove) {
 TEST(Move, CorrectPlayLogsNoError) {
   CapturedLog log;
   MakeWorld();
-  BattleHookGuard hook(RecordBattle);
   int16_t a = PutFleet(CellAt(4, 1), 0, 2, 6, 0);
   PutFleet(CellAt(2, 5), 0, 0, 4, 0);
   PutFleet(CellAt(6, 4), 1, 0, 2, 0);
@@ -421,9 +396,7 @@ TEST(Move, CorrectPlayLogsNoError) {
   gMovingFleetNr = b;
   gbMoving = 1;
   MovingState = MOVING_DECIDE;
-  RunMove();  // attacks
-  AttackerWins();
-  RunMove();
+  RunBattle();  // attacks with 10 fighters against 2 and wins at once
   EXPECT_EQ(gFleet[b].MapNr, CellAt(6, 4));
   EXPECT_EQ(log.Text().find("***"), std::string::npos) << log.Text();
   EXPECT_EQ(log.Text().find("* Warning"), std::string::npos) << log.Text();

@@ -7,6 +7,7 @@
 
 #include "app/random.h"
 #include "data/parameters.h"
+#include "rules/battle.h"
 #include "rules/messages.h"
 #include "rules/movement.h"
 #include "world/map_cells.h"
@@ -42,6 +43,7 @@ void ResetTestWorld() {
   gbMoving = 0;
   MovingState = MOVING_DECIDE;
   gbAIReplan = 0;
+  ResetBattle();
 }
 
 void MakeTestMap(int width, int height) {
