@@ -100,6 +100,7 @@ void LoadPlayerNames() { LoadNameFile("text\\players.txt", EmptyPlayerPools, Rea
 void ClearPlanetNameUse() {
   for (PlanetNamePool& p : gPlanetNames) {
     for (PlanetName& n : p.Entry) n.Used = 0;
+    p.NrUsed = 0;
   }
 }
 

@@ -228,9 +228,7 @@ static bool IsEmptySpace(int16_t cell) {
   return gMap[cell].PlanetNr == -1 && gMap[cell].StationNr == -1 && gMap[cell].AnomalyNr == -1;
 }
 
-// An anomaly whose life has run out leaves its cell for a random free one, as a new anomaly of
-// a random kind; with no free cell found it is gone.
-static void RelocateAnomaly(int16_t anomaly) {
+void PlaceAnomaly(int16_t anomaly) {
   Anomaly& a = gAnomaly[anomaly];
   if (IsCell(a.MapNr) && gMap[a.MapNr].AnomalyNr == anomaly) gMap[a.MapNr].AnomalyNr = -1;
   const int cells = gListMap.NrElem;
@@ -260,7 +258,7 @@ void AgeAnomalies() {
     const int16_t next = NextInList(gListAnomaly, n);
     const int16_t life = gAnomaly[n].Life;
     gAnomaly[n].Life = int16_t(life - 1);
-    if (life == 1) RelocateAnomaly(n);
+    if (life == 1) PlaceAnomaly(n);
     n = next;
   }
 }

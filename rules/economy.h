@@ -64,3 +64,7 @@ bool FoundColony(int16_t fleet, int16_t planet);
 // Anomalies.
 void UpdateAnomalies();  // who holds each anomaly this turn and with what strength
 void AgeAnomalies();     // once per game turn: anomalies age and move when their life runs out
+// The anomaly leaves its cell (if any) for a random free one (no planet, station or anomaly)
+// as a new anomaly of a random kind, angle and life; with no free cell found in 1001 draws it
+// is removed from the anomaly list. New maps place their anomalies with it as well.
+void PlaceAnomaly(int16_t anomaly);
