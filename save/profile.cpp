@@ -5,51 +5,18 @@
 #include "app/log.h"
 #include "data/parameters.h"
 #include "save/stream.h"
+#include "world/newgame.h"
 #include "world/world.h"
-
-uint8_t gShowTipOfTheDay = 1;
-
-constexpr int CHOICE_CUSTOM = 3;
-constexpr int MAP_SIDE_MIN = 8;
-constexpr int MAP_SIDE_MAX = 32;
-
-static int16_t Clamp16(int v, int lo, int hi) { return int16_t(v < lo ? lo : v > hi ? hi : v); }
-
-static int16_t Choice(int choice) {
-  return int16_t(choice < 0 || choice > CHOICE_CUSTOM ? CHOICE_CUSTOM : choice);
-}
-
-// A map size choice: a preset takes its columns and rows, the custom size is kept within 8..32.
-static void ApplyMapSizeChoice(int choice) {
-  gMapSize = Choice(choice);
-  if (gMapSize == CHOICE_CUSTOM) {
-    gMapWidth = Clamp16(gMapWidth, MAP_SIDE_MIN, MAP_SIDE_MAX);
-    gMapHeight = Clamp16(gMapHeight, MAP_SIDE_MIN, MAP_SIDE_MAX);
-  } else {
-    gMapWidth = gParam.mapsize[gMapSize][0];
-    gMapHeight = gParam.mapsize[gMapSize][1];
-  }
-}
-
-// A density choice: a preset takes its percentage, the custom one is kept within the limits.
-static void ApplyDensityChoice(int choice) {
-  gDensity = Choice(choice);
-  if (gDensity == CHOICE_CUSTOM) {
-    gDensityPercent = Clamp16(gDensityPercent, gParam.pdpmin, gParam.pdpmax);
-  } else {
-    gDensityPercent = gParam.defpdp[gDensity];
-  }
-}
 
 // The file's seven values in order; a read past the end leaves the value as it was.
 static void StreamProfile(ByteStream& s) {
   StreamI16(s, gMapSize);
   StreamI16(s, gMapWidth);
   StreamI16(s, gMapHeight);
-  if (!s.Writing) ApplyMapSizeChoice(gMapSize);
+  if (!s.Writing) SetMapSize(gMapSize);
   StreamI16(s, gDensity);
   StreamI16(s, gDensityPercent);
-  if (!s.Writing) ApplyDensityChoice(gDensity);
+  if (!s.Writing) SetDensity(gDensity);
   StreamU8(s, gRandomOrder);
   StreamU8(s, gShowTipOfTheDay);
 }
@@ -57,8 +24,8 @@ static void StreamProfile(ByteStream& s) {
 void ProfilePath(char* out, int size) { snprintf(out, size_t(size), "%sprofile.dat", gUserFolder); }
 
 static void ApplyProfileDefaults() {
-  ApplyMapSizeChoice(1);
-  ApplyDensityChoice(1);
+  SetMapSize(1);
+  SetDensity(1);
   gRandomOrder = 0;
   gShowTipOfTheDay = 1;
 }

@@ -5,9 +5,6 @@
 
 constexpr int PROFILE_SIZE = 12;
 
-// The tip-of-the-day option of the setup screen; every player's ShowTips starts from it.
-extern uint8_t gShowTipOfTheDay;
-
 void ProfilePath(char* out, int size);  // gUserFolder + "profile.dat"
 
 // Applies medium map and medium density with the presets in force, random order off and tips

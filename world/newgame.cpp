@@ -13,7 +13,8 @@
 #include "rules/economy.h"
 #include "rules/messages.h"
 #include "rules/research.h"
-#include "save/profile.h"
+
+uint8_t gShowTipOfTheDay = 1;
 
 namespace {
 

@@ -10,6 +10,9 @@ constexpr int CUSTOM_MAP_MAX = 32;
 constexpr int MIN_PLAYERS = 2;
 constexpr int CHOICE_CUSTOM = 3;  // map size and density choice: 0, 1, 2 the presets, 3 custom
 
+// The tip-of-the-day option of the setup screen; every player's ShowTips starts from it.
+extern uint8_t gShowTipOfTheDay;
+
 // ---------------------------------------------------------------------------------------------
 // The set-up, kept in the player records 0 .. gNrPlayers−1, gMapSize, gMapWidth, gMapHeight,
 // gDensity, gDensityPercent, gRandomOrder and the tip-of-the-day option.

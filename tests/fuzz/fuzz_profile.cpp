@@ -6,6 +6,7 @@
 
 #include "data/parameters.h"
 #include "save/profile.h"
+#include "world/newgame.h"
 #include "world/world.h"
 
 static void Require(bool condition) {

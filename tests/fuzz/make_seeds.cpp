@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 #include "save/profile.h"
+#include "world/newgame.h"
 #include "save/savegame.h"
 #include "tests/save/sample_world.h"
 

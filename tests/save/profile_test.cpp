@@ -1,4 +1,5 @@
 #include "save/profile.h"
+#include "world/newgame.h"
 
 #include <gtest/gtest.h>
 
