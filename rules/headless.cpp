@@ -1,0 +1,446 @@
+#include "rules/headless.h"
+
+#include <cstring>
+
+#include "app/clock.h"
+#include "app/random.h"
+#include "data/language.h"
+#include "data/names.h"
+#include "data/pak.h"
+#include "data/parameters.h"
+#include "rules/battle.h"
+#include "rules/economy_internal.h"
+#include "rules/fleets.h"
+#include "rules/movement.h"
+#include "rules/paths.h"
+#include "rules/turns.h"
+
+HeadlessDriver gHeadless;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Windows: recorded, then closed at once.
+
+void Record(int kind, int value) {
+  gHeadless.WindowCount[kind]++;
+  if (gHeadless.NrRecorded >= HEADLESS_WINDOW_RECORDS) return;
+  HeadlessWindow& w = gHeadless.Recorded[gHeadless.NrRecorded++];
+  w.Kind = int8_t(kind);
+  w.PlayerInTurn = int8_t(gAktPlayerNr);
+  w.Value = int16_t(value);
+  w.TurnNr = gTurnNr;
+  w.Step = gHeadless.Steps;
+}
+
+bool NoWindowOpen() { return false; }
+void OpenHandover() {
+  Record(HWIN_HANDOVER, gAktPlayerNr);
+  HandoverClosed();
+}
+void AnnounceLevelUp(int field) { Record(HWIN_LEVEL_UP, field); }
+void AnnounceResearchTrait(int rtrait) { Record(HWIN_RESEARCH_TRAIT, rtrait); }
+void AnnounceElimination(int player) { Record(HWIN_ELIMINATION, player); }
+void ShowTip(int tip) { Record(HWIN_TIP, tip); }
+void GameOver() { Record(HWIN_GAME_OVER, gWinnerNr); }
+
+// A battle with a human side opens its window: skip the animation at once and close the window
+// as soon as the outcome is known.
+void BattleWindowUpkeep() {
+  if (!gbBattle) {
+    gHeadless.BattleOpen = 0;
+    return;
+  }
+  if (!BattleWindowWanted()) return;
+  if (!gHeadless.BattleOpen) {
+    gHeadless.BattleOpen = 1;
+    Record(HWIN_BATTLE, gBattleInfo.SidePlayerNr[SIDE_DEFENDER]);
+  }
+  if (BattleCanSkip()) SkipBattle();
+  if (BattleCanClose()) CloseBattle();
+}
+
+// The human in turn acts when nothing else is going on.
+void HumanCommands() {
+  if (gbMoving || gbBattle || gbAutoMove || gbHumanTurnStart) return;
+  if (gHeadless.HumanTurn) {
+    gHeadless.HumanTurn(gAktPlayerNr);
+  } else {
+    EndHumanTurn();
+  }
+}
+
+const GameWindows HEADLESS_WINDOWS = {
+    NoWindowOpen, OpenHandover, AnnounceLevelUp,    AnnounceResearchTrait, AnnounceElimination,
+    ShowTip,      GameOver,     BattleWindowUpkeep, HumanCommands,
+};
+
+double HeadlessTime() { return gHeadless.Clock; }
+
+void ResetDriver() {
+  HumanTurnFunction human = gHeadless.HumanTurn;
+  memset(&gHeadless, 0, sizeof gHeadless);
+  gHeadless.HumanTurn = human;
+  SetTimeSource(HeadlessTime);
+  SetGameWindows(&HEADLESS_WINDOWS);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Human orders
+
+bool OwnFleetInTurn(int16_t fleet) {
+  return IsHumanInTurn() && fleet >= 0 && fleet < MAX_FLEETS && gFleet[fleet].MapNr != -1 &&
+         gFleet[fleet].Owner == gAktPlayerNr;
+}
+
+void DropTarget(Fleet& f) {
+  f.TargetMapNr = -1;
+  InitList(f.ListDirection, PATH_STEPS);
+}
+
+void StartMove(int16_t fleet) {
+  gMovingFleetNr = fleet;
+  gbMoving = 1;
+  MovingState = MOVING_DECIDE;
+}
+
+}  // namespace
+
+void LoadHeadlessData() {
+  ReadPakIndex();
+  LoadParameters();
+  LoadPlanetNames();
+  LoadPlayerNames();
+  ResetLanguage();
+  LoadLanguage("eng");
+}
+
+bool DrawHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers) {
+  SRand(seed);
+  ResetPlayerNameUse();
+  if (!SetupPlayers(humans, computers)) return false;
+  ReadGameSetup(setup);
+  return true;
+}
+
+bool StartHeadlessGame(uint32_t seed, const GameSetup& setup) {
+  SRand(seed);
+  ResetPlayerNameUse();
+  if (!StartGame(setup)) return false;
+  AttachHeadless(true);
+  return true;
+}
+
+void AttachHeadless(bool freshGame) {
+  ResetDriver();
+  BeginGameSession(freshGame);
+}
+
+void DetachHeadless() {
+  SetGameWindows(nullptr);
+  SetTimeSource(nullptr);
+}
+
+void HeadlessStep() {
+  fStepFraction = 1;
+  fStepTime = float(LOGIC_STEP_LENGTH);
+  GameLogicStep();
+  gHeadless.Steps++;
+  gHeadless.Clock = double(gHeadless.Steps) * LOGIC_STEP_LENGTH;
+}
+
+HeadlessStop RunHeadless(int32_t gameTurns, int64_t maxSteps) {
+  const int32_t lastTurn = gTurnNr + gameTurns;
+  for (int64_t steps = 0;; steps++) {
+    if (gGameOver) return HEADLESS_GAME_OVER;
+    if (gameTurns > 0 && gTurnNr >= lastTurn) return HEADLESS_TURNS_DONE;
+    if (maxSteps > 0 && steps >= maxSteps) return HEADLESS_STEP_LIMIT;
+    HeadlessStep();
+  }
+}
+
+bool HumanSelect(int16_t cell) {
+  if (!IsHumanInTurn() || !IsCell(cell) || !gMap[cell].Visible) return false;
+  gSelectedMapNr = cell;
+  UpdateVisibility();
+  return true;
+}
+
+bool HumanRightClick(int16_t cell) {
+  if (!IsHumanInTurn() || gSelectedMapNr < 0 || !IsCell(int16_t(gSelectedMapNr))) return false;
+  int16_t fleet = gMap[gSelectedMapNr].FleetNr;
+  if (!OwnFleetInTurn(fleet) || !IsCell(cell)) return false;
+  Fleet& f = gFleet[fleet];
+  const bool aside = cell != gSelectedMapNr && gMap[cell].Visible;
+  if (f.TargetMapNr == -1) {
+    if (!aside) return false;
+    f.TargetMapNr = cell;
+    PlanPath();
+    return true;
+  }
+  if (!aside) {
+    DropTarget(f);
+  } else if (cell == f.TargetMapNr) {
+    StartMove(fleet);
+  } else {
+    f.TargetMapNr = cell;
+    PlanPath();
+  }
+  return true;
+}
+
+int HumanPlanMove(int16_t fleet, int16_t target) {
+  if (!OwnFleetInTurn(fleet)) return -1;
+  if (!HumanSelect(gFleet[fleet].MapNr)) return -1;
+  gFleet[fleet].TargetMapNr = target;
+  return PlanPath();
+}
+
+bool HumanEndTurn() { return EndHumanTurn(); }
+
+// ---------------------------------------------------------------------------------------------
+// World hash: FNV-1a over the fields one by one, in a fixed byte order.
+
+namespace {
+
+struct Hasher {
+  uint64_t H = 1469598103934665603ull;
+  void Byte(uint8_t b) {
+    H ^= b;
+    H *= 1099511628211ull;
+  }
+  void U8(uint8_t v) { Byte(v); }
+  void I16(int16_t v) {
+    Byte(uint8_t(v & 0xFF));
+    Byte(uint8_t((uint16_t(v) >> 8) & 0xFF));
+  }
+  void I32(int32_t v) {
+    for (int i = 0; i < 4; i++) Byte(uint8_t((uint32_t(v) >> (8 * i)) & 0xFF));
+  }
+  void F32(float v) {
+    uint32_t bits;
+    memcpy(&bits, &v, sizeof bits);
+    I32(int32_t(bits));
+  }
+  void Bytes(const void* p, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; i++) Byte(b[i]);
+  }
+  void Text(const char* s, size_t size) {  // up to the terminator, never past the field
+    size_t n = strnlen(s, size);
+    I32(int32_t(n));
+    Bytes(s, n);
+  }
+  template <typename T, size_t N>
+  void U8s(const T (&a)[N]) {
+    for (T v : a) U8(uint8_t(v));
+  }
+  template <size_t N>
+  void I16s(const int16_t (&a)[N]) {
+    for (int16_t v : a) I16(v);
+  }
+  template <size_t N>
+  void I32s(const int32_t (&a)[N]) {
+    for (int32_t v : a) I32(v);
+  }
+};
+
+// The walk order of a list and its head values; the records follow per slot.
+void HashListHead(Hasher& h, const IndexList& list) {
+  h.I16(list.MaxElem);
+  h.I16(list.NrElem);
+}
+
+void HashCell(Hasher& h, const MapCell& c) {
+  h.I16(c.X);
+  h.I16(c.Y);
+  h.I16(c.Col);
+  h.I16(c.Row);
+  h.I16s(c.Neighbour);
+  h.I16(c.PlanetNr);
+  h.U8(c.Blocked);
+  h.U8(c.Visible);
+  h.U8(c.Shown);
+  h.I16(c.FleetNr);
+  h.I16(c.StationNr);
+  h.I16(c.AnomalyNr);
+  h.U8(c.Reachable);
+  h.I16(c.Distance);
+  h.I16(c.Unused);
+}
+
+void HashPlanet(Hasher& h, const Planet& p) {
+  h.U8(p.Type);
+  h.U8(p.PictureNr);
+  h.U8(p.Size);
+  h.U8(p.DetailPictureNr);
+  h.I16(p.MapNr);
+  h.I16(p.Owner);
+  h.I16(p.Population);
+  h.I16(p.Growth);
+  h.I16(p.MaxPopulation);
+  h.Text(p.Name, sizeof p.Name);
+  h.U8(p.NrSlots);
+  h.U8s(p.Building);
+  h.U8s(p.BuildingDone);
+  h.I16s(p.BuildProgress);
+  h.I16s(p.BuildCost);
+  h.I16(p.FighterProgress);
+  h.I16(p.Reserved);
+  h.I16(p.BomberProgress);
+  h.U8(p.Claimed);
+  h.U8(p.Trait);
+  h.I32(p.FighterOutput);
+  h.I16(p.FightersNext);
+  h.I32(p.BomberOutput);
+  h.I16(p.BombersNext);
+  h.I32(p.ResearchOutput);
+  h.U8(p.Besieged);
+}
+
+void HashFleet(Hasher& h, const Fleet& f) {
+  h.I16(f.Owner);
+  h.I16(f.MapNr);
+  h.I16s(f.NrShips);
+  h.I16s(f.NrMarked);
+  h.I16s(f.Range);
+  h.I16(f.MovesLeft);
+  h.I16(f.Sight);
+  h.I16(f.TargetMapNr);
+  h.I16(f.MoveState);
+  h.U8(f.AIMark);
+  h.U8(f.MarkFlag);
+  HashListHead(h, f.ListDirection);
+  for (int16_t s = FirstInList(f.ListDirection); s != -1; s = NextInList(f.ListDirection, s)) {
+    h.I16(f.Direction[s]);
+  }
+}
+
+void HashAnomaly(Hasher& h, const Anomaly& a) {
+  h.I16(a.Kind);
+  h.I16(a.MapNr);
+  h.I16(a.Owner);
+  h.F32(a.Angle);
+  h.I16(a.Life);
+  h.I16(a.Strength);
+}
+
+void HashStation(Hasher& h, const Station& s) {
+  h.I16(s.MapNr);
+  h.I16(s.Owner);
+  h.F32(s.Angle);
+  h.U8(s.Module);
+  h.I16(s.ModuleProgress);
+  h.I16(s.ModuleCost);
+  h.U8(s.ModuleDone);
+}
+
+// The lines of a message log; its scrolling is the screen's and does not count.
+void HashLog(Hasher& h, const TextLog& log) {
+  h.I16(log.NrLines);
+  h.I16(log.WrapWidth);
+  h.I16(log.VisibleLines);
+  h.I16(log.TargetFirst);
+  for (int i = 0; i < log.NrLines && i < MESSAGE_LINES; i++) {
+    int32_t start = log.LineStart[i];
+    if (start < 0 || start >= MESSAGE_TEXT_SIZE) break;
+    h.Text(log.Text + start, size_t(MESSAGE_TEXT_SIZE - start));
+  }
+}
+
+void HashPlayer(Hasher& h, const Player& p) {
+  h.U8(p.IsHuman);
+  h.U8(p.Alive);
+  h.U8(p.JustDied);
+  h.U8(p.Credo);
+  h.U8(p.PlanetType);
+  h.U8(p.Colour);
+  h.Text(p.Name, sizeof p.Name);
+  h.I16(p.Race);
+  h.I16(p.LastMapNr);
+  h.I16(p.HomePlanetNr);
+  h.I32(p.ResearchPool);
+  h.U8s(p.ResLevel);
+  h.I32s(p.ResPoints);
+  h.U8s(p.LevelUp);
+  h.U8(p.ResField);
+  h.U8s(p.Traits);
+  h.U8(p.BattlesWon);
+  h.I16(p.CameraX);
+  h.I16(p.CameraY);
+  h.I16(p.NrPlanets);
+  h.I16(p.MaxPlanets);
+  h.I16(p.NrStations);
+  h.I32s(p.NrShips);
+  h.I32(p.MaxShips);
+  h.I32(p.TotalFighterOutput);
+  h.I16(p.TotalFightersNext);
+  h.I32(p.TotalBomberOutput);
+  h.I16(p.TotalBombersNext);
+  h.I32(p.TotalGrowth);
+  h.I32(p.TotalResearch);
+  h.I16s(p.AnomaliesHeld);
+  h.I16s(p.AnomalyStrength);
+  h.I16s(p.RTrait);
+  h.U8s(p.RTraitUnlocked);
+  h.U8s(p.RTraitNotice);
+  h.U8(p.ShowTips);
+  HashLog(h, p.MessageLog);
+}
+
+void HashGameValues(Hasher& h) {
+  h.I32(gNrPlayers);
+  h.I16(gMapSize);
+  h.I16(gMapWidth);
+  h.I16(gMapHeight);
+  h.I32(gMapClass);
+  h.I16(gDensity);
+  h.I16(gDensityPercent);
+  h.I32(gNrPlanetsPlaced);
+  h.I32(gNrTwinPlanets);
+  h.I32(gTurnNr);
+  h.I32(gScrollMinX);
+  h.I32(gScrollMaxX);
+  h.I32(gScrollMinY);
+  h.I32(gScrollMaxY);
+  h.U8(gMapScrolls);
+  h.I32(gCameraX);
+  h.I32(gCameraY);
+  h.I32(gNrAnomalies);
+  h.I32s(gTurnOrder);
+  h.U8(gRandomOrder);
+  h.I32(gTurnPos);
+  h.I32(gLastHumanNr);
+  h.I32(gAktPlayerNr);
+  h.U8(gShowHandover);
+  h.U8(gGameOver);
+  h.I32(gWinnerNr);
+  h.U8(gNoHumanLeft);
+  h.I32(gSelectedMapNr);
+}
+
+// Each record in walk order, preceded by its slot number.
+template <typename Record, typename HashRecord>
+void HashTable(Hasher& h, const IndexList& list, Record* table, HashRecord hashRecord) {
+  HashListHead(h, list);
+  for (int16_t s = FirstInList(list); s != -1; s = NextInList(list, s)) {
+    h.I16(s);
+    hashRecord(h, table[s]);
+  }
+}
+
+}  // namespace
+
+uint64_t WorldHash() {
+  Hasher h;
+  HashGameValues(h);
+  HashTable(h, gListMap, gMap, HashCell);
+  HashTable(h, gListPlanet, gPlanet, HashPlanet);
+  HashTable(h, gListFleet, gFleet, HashFleet);
+  HashTable(h, gListAnomaly, gAnomaly, HashAnomaly);
+  HashTable(h, gListStation, gStation, HashStation);
+  const int players = gNrPlayers < 0 ? 0 : gNrPlayers < MAX_PLAYERS ? gNrPlayers : MAX_PLAYERS;
+  for (int p = 0; p < players; p++) HashPlayer(h, gPlayer[p]);
+  HashPlayer(h, gPlayer[MONSTER_PLAYER]);
+  return h.H;
+}
