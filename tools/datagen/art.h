@@ -19,7 +19,13 @@ float StripeAlpha(int row);
 void GenerateUi(const GenContext& ctx, DataSet& out);
 void GenerateTitleUi(const GenContext& ctx, DataSet& out);
 
-// art_screens.cpp: title, loading, setup, end and victory pictures, credits, map backgrounds.
+// art_screens.cpp: title, loading, setup, end and victory pictures, credits, map backgrounds;
+// the game's chrome lettered name (also on the splash title card).
+struct Logo {
+  Canvas Picture;  // 1024 x 83, transparent around the lettering
+  Mask Face;       // the letters' faces (where the shine may show), one value per pixel
+};
+Logo MakeLogo(const GenContext& ctx);
 void GenerateTitleScreen(const GenContext& ctx, DataSet& out);
 void GenerateLoadingPicture(const GenContext& ctx, DataSet& out);
 void GenerateSetupBackground(const GenContext& ctx, DataSet& out);
@@ -37,3 +43,37 @@ void GenerateMapMarks(const GenContext& ctx, DataSet& out);
 void GenerateMinipics(const GenContext& ctx, DataSet& out);
 void GenerateAnomalyMinipics(const GenContext& ctx, DataSet& out);
 void GenerateSciencePictures(const GenContext& ctx, DataSet& out);
+
+// art_planets.cpp: the fifteen map planets and the unexplored planet; the battle backdrop
+// planets.
+void GeneratePlanets(const GenContext& ctx, DataSet& out);
+void GenerateBackgroundPlanets(const GenContext& ctx, DataSet& out);
+
+// art_units.cpp: the coloniser, fighter and bomber pictures in the nine player colours; the
+// space monster; the battle view's ships.
+void GenerateShips(const GenContext& ctx, DataSet& out);
+
+// art_stations.cpp: the seven station parts of the map.
+void GenerateStationParts(const GenContext& ctx, DataSet& out);
+
+// art_anomalies.cpp: asteroid fields, gas clouds and alien wrecks of the map.
+void GenerateAnomalies(const GenContext& ctx, DataSet& out);
+
+// art_races.cpp, art_aliens.cpp: the races' portraits and full-length pictures, the battle
+// window's race squares; art_portraits.cpp: the portrait backgrounds.
+void GenerateHumanRaces(const GenContext& ctx, DataSet& out);
+void GenerateInsectoidRace(const GenContext& ctx, DataSet& out);
+void GenerateTentacledRace(const GenContext& ctx, DataSet& out);
+void GenerateSiliconiteRace(const GenContext& ctx, DataSet& out);
+void GenerateMechanisedRace(const GenContext& ctx, DataSet& out);
+void GenerateMonsterRace(const GenContext& ctx, DataSet& out);
+void GenerateRacesSmall(const GenContext& ctx, DataSet& out);
+void GeneratePortraitBackgrounds(const GenContext& ctx, DataSet& out);
+
+// art_icons.cpp: the battle modifier icons and the planet trait icons.
+void GenerateIcons(const GenContext& ctx, DataSet& out);
+
+// art_particles.cpp: the particle images; art_splash.cpp: the splash pictures and
+// splash\splash.cfg.
+void GenerateParticleImages(const GenContext& ctx, DataSet& out);
+void GenerateSplash(const GenContext& ctx, DataSet& out);

@@ -85,10 +85,7 @@ Canvas TitleBackdrop() {
   return c;
 }
 
-struct Logo {
-  Canvas Picture;  // 1024 x 83, transparent around the lettering
-  Mask Face;       // the letters' faces (where the shine may show), one value per pixel
-};
+}  // namespace
 
 Logo MakeLogo(const GenContext& ctx) {
   const int SS = 3, W = 1024, H = 83;
@@ -149,6 +146,7 @@ Logo MakeLogo(const GenContext& ctx) {
   return logo;
 }
 
+namespace {
 Canvas MakeShine() {
   // A slanted streak of light, drawn additively across the logo.
   Canvas c = NewCanvas(128, 82, 2);

@@ -106,22 +106,45 @@ float Ridged(float x, float y, int octaves, uint32_t seed, int period, float gai
   return sum / norm;
 }
 
-float Cellular(float x, float y, uint32_t seed, int period, uint32_t* cellId) {
+// Calls visit(px, py, wx, wy) for the random point of the cell holding (x, y) and of its eight
+// neighbours (wx, wy: the cell's lattice position, wrapped by the period).
+template <class Visit>
+static void ForNearbyPoints(float x, float y, uint32_t seed, int period, Visit visit) {
   int ix = int(std::floor(x)), iy = int(std::floor(y));
-  float best = 1e9f;
-  uint32_t bestId = 0;
   for (int j = -1; j <= 1; j++) {
     for (int i = -1; i <= 1; i++) {
       int cx = ix + i, cy = iy + j;
       int wx = Wrap(cx, period), wy = Wrap(cy, period);
-      float px = cx + Hash01(wx, wy, seed), py = cy + Hash01(wx, wy, seed ^ 0x5bd1e995u);
-      float d = std::hypot(px - x, py - y);
-      if (d < best) {
-        best = d;
-        bestId = HashU(wx, wy, seed + 17u);
-      }
+      visit(cx + Hash01(wx, wy, seed), cy + Hash01(wx, wy, seed ^ 0x5bd1e995u), wx, wy);
     }
   }
-  if (cellId) *cellId = bestId;
+}
+
+CellPoint NearestCellPoint(float x, float y, uint32_t seed, int period) {
+  CellPoint best = {1e9f, 0.0f, 0.0f, 0};
+  ForNearbyPoints(x, y, seed, period, [&](float px, float py, int wx, int wy) {
+    float d = std::hypot(px - x, py - y);
+    if (d < best.Distance) best = {d, x - px, y - py, HashU(wx, wy, seed + 17u)};
+  });
   return best;
+}
+
+float CellBorder(float x, float y, uint32_t seed, int period) {
+  float d1 = 1e9f, d2 = 1e9f;
+  ForNearbyPoints(x, y, seed, period, [&](float px, float py, int, int) {
+    float d = std::hypot(px - x, py - y);
+    if (d < d1) {
+      d2 = d1;
+      d1 = d;
+    } else if (d < d2) {
+      d2 = d;
+    }
+  });
+  return d2 - d1;
+}
+
+float Cellular(float x, float y, uint32_t seed, int period, uint32_t* cellId) {
+  CellPoint p = NearestCellPoint(x, y, seed, period);
+  if (cellId) *cellId = p.Id;
+  return p.Distance;
 }

@@ -28,3 +28,14 @@ float Ridged(float x, float y, int octaves, uint32_t seed, int period = 0, float
 // Distance to the nearest of one random point per lattice cell (0..~1.2), and the id of that
 // cell's point in *cellId when given.
 float Cellular(float x, float y, uint32_t seed, int period = 0, uint32_t* cellId = nullptr);
+// The nearest such point itself: its distance, the offset from it to (x, y) and its cell's id
+// (craters, scales, cells of any pattern that needs to know which way its centre lies).
+struct CellPoint {
+  float Distance;
+  float DX, DY;  // (x, y) minus the point
+  uint32_t Id;
+};
+CellPoint NearestCellPoint(float x, float y, uint32_t seed, int period = 0);
+// How far (x, y) lies from the border between its cell and the next one (second nearest point
+// distance minus the nearest, 0 on the border): plates, cracks, scales and facets.
+float CellBorder(float x, float y, uint32_t seed, int period = 0);

@@ -2,6 +2,12 @@
 
 #include <iterator>
 
+const Rgba kPlayerColour[PLAYER_COLOUR_COUNT + 1] = {Hex(0xFFFFFF), Hex(0x00FFFF), Hex(0xFFFF00), Hex(0xFF00FF),
+                                                     Hex(0xFF0000), Hex(0x00FF00), Hex(0x0000FF), Hex(0x008000),
+                                                     Hex(0xFF8000), Hex(0x808080)};
+const char* const kPlayerColourName[PLAYER_COLOUR_COUNT] = {"white", "cyan",  "yellow",    "purple", "red",
+                                                            "green", "blue", "darkgreen", "orange"};
+
 float BrushedSteel(float x, float y, uint32_t seed) {
   float streak = Noise(x * 0.02f, y * 1.3f, seed) * 0.55f + Noise(x * 0.07f, y * 3.1f, seed + 1) * 0.30f;
   float row = (Hash01(int(std::floor(y * 2.0f)), 7, seed + 2) - 0.5f) * 0.35f;
@@ -69,6 +75,59 @@ Rgba PanelColour(const PanelLook& look, Box area, float x, float y, float depth,
   col.R = Clamp01(col.R);
   col.G = Clamp01(col.G);
   col.B = Clamp01(col.B);
+  return col;
+}
+
+SolidLook Solid(float round, float specular, float shininess, float outline) {
+  SolidLook look;
+  look.Round = round;
+  look.Specular = specular;
+  look.Shininess = shininess;
+  look.Outline = outline;
+  return look;
+}
+
+Vec3 PillowNormal(Vec2 outward, float depth, float round) {
+  if (round <= 0.0f || depth >= round) return {0.0f, 0.0f, 1.0f};
+  float u = 1.0f - Clamp01(depth / round);  // 1 on the edge, 0 where the face is flat
+  return {outward.X * u, outward.Y * u, std::sqrt(std::max(0.0f, 1.0f - u * u))};
+}
+
+Rgba ShadeSolid(Rgba base, Vec3 n, const SolidLook& look) {
+  Vec3 l = Normalize(look.Light);
+  float ndl = Dot(n, l);
+  float k = look.Ambient + look.Diffuse * std::max(ndl, 0.0f);
+  Rgba col = {base.R * k, base.G * k, base.B * k, base.A};
+  float r = 2.0f * ndl * n.Z - l.Z;  // the reflected light towards the viewer
+  float spec = ndl > 0.0f ? look.Specular * std::pow(Clamp01(r), look.Shininess) : 0.0f;
+  float rim = look.Rim.A * std::pow(1.0f - Clamp01(n.Z), 2.0f) * Clamp01(-ndl + 0.3f);
+  col.R = Clamp01(col.R + spec + look.Rim.R * rim);
+  col.G = Clamp01(col.G + spec + look.Rim.G * rim);
+  col.B = Clamp01(col.B + spec + look.Rim.B * rim);
+  return col;
+}
+
+void SoftGlow(Canvas& c, const Placement& p, Vec2 centre, float rx, float ry, Rgba colour) {
+  Box area = {centre.X - rx * 3.0f, centre.Y - ry * 3.0f, centre.X + rx * 3.0f, centre.Y + ry * 3.0f};
+  FillPlaced(c, p, area, [](float, float) { return -1.0f; }, [&](float x, float y) {
+    float u = (x - centre.X) / rx, v = (y - centre.Y) / ry;
+    return WithAlpha(colour, std::exp(-(u * u + v * v)));
+  }, BLEND_ADD);
+}
+
+SolidLook MonsterLook(float round, float outline) {
+  SolidLook look = Solid(round, 0.5f, 16.0f, outline);
+  look.Rim = Hex(0xC080FF, 0.6f);
+  look.OutlineColour = Hex(0x0A0410, 0.9f);
+  return look;
+}
+
+Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell, float spotSize,
+                 uint32_t seed) {
+  float n = Fbm(x / scale, y / scale, 3, seed) * 0.5f + 0.5f;
+  Rgba col = Mix(light, dark, Smoothstep(0.3f, 0.7f, n));
+  CellPoint cell = NearestCellPoint(x / spotCell, y / spotCell, seed + 1);
+  if ((cell.Id & 3) == 0) col = Mix(col, spot, 1.0f - Smoothstep(spotSize * 0.6f, spotSize, cell.Distance));
   return col;
 }
 
@@ -277,6 +336,29 @@ PlanetLook Planet(PlanetKind kind, uint32_t seed, float clouds, Rgba atmosphere,
 }
 
 void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look) {
+  PaintGlobe(c, centre, radius, look,
+             [&](float lon, float lat, Rgba* emit, float* wet) { return Surface(look, lon, lat, emit, wet); });
+}
+
+float CraterShade(float x, float y, float size, float density, uint32_t seed) {
+  CellPoint p = NearestCellPoint(x / size, y / size, seed);
+  float pick = float(p.Id & 0xFFFF) / 65535.0f;
+  if (pick > density) return 1.0f;
+  float r = 0.18f + 0.3f * float((p.Id >> 16) & 0xFF) / 255.0f;  // crater radius in cells
+  float t = p.Distance / r;
+  if (t > 1.45f) return 1.0f;
+  // The direction from the crater's centre, against the light from the top left.
+  float inv = 1.0f / std::max(p.Distance, 1e-4f);
+  float facing = (p.DX + p.DY) * inv * 0.7071f;  // +1 on the bottom right wall, which faces the light
+  if (t < 1.0f) {
+    float wall = Smoothstep(0.35f, 1.0f, t);
+    return 0.86f + 0.36f * facing * wall;
+  }
+  float rim = 1.0f - Smoothstep(1.0f, 1.45f, t);
+  return 1.0f + rim * (0.12f - 0.22f * facing);
+}
+
+void PaintGlobe(Canvas& c, Vec2 centre, float radius, const PlanetLook& look, const PlanetSurface& surface) {
   const float lx0 = look.Light.X, ly0 = look.Light.Y;
   const float lz0 = 0.62f;
   const float ln = std::sqrt(lx0 * lx0 + ly0 * ly0 + lz0 * lz0);
@@ -308,11 +390,32 @@ void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look) {
         float lon = std::atan2(dx, tz) + look.Rotation, lat = std::asin(std::clamp(ty, -1.0f, 1.0f));
         Rgba emit;
         float wet;
-        Rgba col = Surface(look, lon, lat, &emit, &wet);
+        Rgba col = surface(lon, lat, &emit, &wet);
         if (look.Clouds > 0.0f) {
-          float cl = Fbm(lon * 3.0f + 11.0f, lat * 4.5f, 6, look.Seed + 77) * 0.5f + 0.5f;
+          float cx = lon, cy = lat;
+          if (look.Storm > 0.0f) {
+            // Swirl the cloud field about the storm's eye, more strongly near it.
+            float sx = lon - look.StormAt.X, sy = lat - look.StormAt.Y;
+            float r = std::hypot(sx, sy);
+            float turn = look.Storm * std::exp(-r * 2.5f) * 6.0f;
+            float cs = std::cos(turn), sn = std::sin(turn);
+            cx = look.StormAt.X + sx * cs - sy * sn;
+            cy = look.StormAt.Y + sx * sn + sy * cs;
+          }
+          float k = look.CloudScale;
+          if (look.CloudWarp > 0.0f) {
+            float wx = Fbm(cx * 2.0f * k, cy * 3.0f * k, 3, look.Seed + 78);
+            float wy = Fbm(cx * 2.0f * k + 5.2f, cy * 3.0f * k + 1.3f, 3, look.Seed + 79);
+            cx += wx * look.CloudWarp;
+            cy += wy * look.CloudWarp * 0.6f;
+          }
+          float cl = Fbm(cx * 3.0f * k + 11.0f, cy * 4.5f * k, 6, look.Seed + 77) * 0.5f + 0.5f;
           float cover = Smoothstep(1.0f - look.Clouds * 0.7f, 1.05f - look.Clouds * 0.4f, cl);
-          col = Mix(col, Hex(0xF4F8FF), cover * 0.9f);
+          if (look.Storm > 0.0f) {
+            float r = std::hypot(lon - look.StormAt.X, lat - look.StormAt.Y);
+            cover = Clamp01(cover + look.Storm * 0.6f * std::exp(-r * 4.0f)) * Smoothstep(0.0f, 0.05f, r);
+          }
+          col = Mix(col, look.CloudColour, cover * 0.9f);
           wet *= 1.0f - cover;
         }
         float ndl = dx * lx + dy * ly + nz * lz;
@@ -322,7 +425,7 @@ void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look) {
         if (wet > 0.0f && ndl > 0.0f) {
           // Sun glint: reflection of the light towards the viewer (0, 0, 1).
           float rz = 2.0f * ndl * nz - lz;
-          float spec = std::pow(Clamp01(rz), 40.0f) * 0.7f * wet;
+          float spec = std::pow(Clamp01(rz), 40.0f) * look.Glint * wet;
           out.R += spec;
           out.G += spec;
           out.B += spec * 0.95f;
@@ -346,8 +449,8 @@ void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look) {
       });
 }
 
-void PaintAsteroid(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base) {
-  const float lx = -0.6f, ly = -0.55f, lz = 0.58f;
+void PaintRock(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base, Vec3 light) {
+  const float lx = light.X, ly = light.Y, lz = light.Z;
   auto rim = [&](float x, float y) {
     float a = std::atan2(y - centre.Y, x - centre.X);
     float n = Fbm(std::cos(a) * 1.3f + float(seed % 97), std::sin(a) * 1.3f, 4, seed);
@@ -370,6 +473,10 @@ void PaintAsteroid(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba bas
     float grain = 0.85f + 0.3f * (Fbm(x / radius * 6.0f, y / radius * 6.0f, 3, seed + 5) * 0.5f + 0.5f);
     return Rgba{Clamp01(base.R * shade * grain), Clamp01(base.G * shade * grain), Clamp01(base.B * shade * grain), base.A};
   });
+}
+
+void PaintAsteroid(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base) {
+  PaintRock(c, centre, radius, seed, base, {-0.6f, -0.55f, 0.58f});
 }
 
 std::vector<Vec2> FighterOutline() {

@@ -4,6 +4,7 @@
 // the whole game shares one look.
 #pragma once
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "tools/datagen/canvas.h"
@@ -21,6 +22,12 @@ constexpr Rgba ICE = Hex(0xD8F4FF);
 constexpr Rgba GREY_BLUE = Hex(0x86A2A4);
 constexpr Rgba WHITE = Hex(0xFFFFFF);
 constexpr Rgba BLACK = Hex(0x000000);
+
+// The players' colours in the order of their colour numbers, with the names that end the unit
+// pictures' file names; entry 9 is the space monster's grey.
+constexpr int PLAYER_COLOUR_COUNT = 9;
+extern const Rgba kPlayerColour[PLAYER_COLOUR_COUNT + 1];
+extern const char* const kPlayerColourName[PLAYER_COLOUR_COUNT];
 
 // Light comes from the top left: a surface whose outward normal is n gets this much light
 // (-1 facing away .. 1 facing the light).
@@ -97,6 +104,96 @@ void Glow(Canvas& c, Box area, Sdf sdf, float radius, Rgba colour, bool inside =
       mode);
 }
 
+// Rounded solids (hulls, bodies, rocks, glyphs): the shape's edge curves away from the viewer
+// over `Round` units like a pillow, and the colour is lit by a light from the top left with a
+// highlight, an optional rim light on the shadow side and an optional dark outline.
+struct SolidLook {
+  float Round = 3.0f;     // units over which the edge curves away (0: flat)
+  float Ambient = 0.32f;  // light on faces turned away from the light
+  float Diffuse = 0.85f;
+  float Specular = 0.30f;
+  float Shininess = 18.0f;
+  Vec3 Light = {-0.5f, -0.6f, 0.62f};  // towards the light; pictures that the game turns use an overhead light
+  Rgba Rim = {0.55f, 0.75f, 1.0f, 0.0f};  // back light at grazing angles (alpha: strength)
+  float Outline = 0.0f;                    // dark edge line, units (0: none)
+  Rgba OutlineColour = {0.02f, 0.03f, 0.05f, 0.9f};
+};
+SolidLook Solid(float round, float specular, float shininess, float outline = 0.0f);
+// An overhead light with a little of the top left in it: for pictures that the game turns, so
+// that the light does not visibly swing round with them.
+constexpr Vec3 OVERHEAD_LIGHT = {-0.22f, -0.26f, 0.94f};
+
+// The colour of a lit surface with unit normal n (z towards the viewer).
+Rgba ShadeSolid(Rgba base, Vec3 n, const SolidLook& look);
+// The surface normal of a pillow-shaped solid at a point `depth` units inside its edge, where
+// the edge's outward direction is `outward`.
+Vec3 PillowNormal(Vec2 outward, float depth, float round);
+
+template <class Sdf, class Paint>
+void PaintSolid(Canvas& c, Box area, Sdf sdf, Paint paint, const SolidLook& look, Blend mode = BLEND_OVER) {
+  const float pixel = 1.0f / float(c.Scale);
+  FillSdf(
+      c, Inset(area, -1.0f), sdf,
+      [&](float x, float y) {
+        float depth = -sdf(x, y);
+        bool nearEdge = depth < std::max(look.Round, look.Outline + pixel);
+        Vec2 g = nearEdge ? SdfNormal(sdf, x, y, 0.5f * pixel) : Vec2{0.0f, 0.0f};
+        Rgba base = paint(x, y);
+        Rgba col = ShadeSolid(base, PillowNormal(g, depth, look.Round), look);
+        if (look.Outline > 0.0f) {
+          float oc = Clamp01((look.Outline - depth) / pixel + 0.5f);
+          col = Mix(col, SetAlpha(look.OutlineColour, col.A), oc * look.OutlineColour.A);
+        }
+        return col;
+      },
+      mode);
+}
+
+// Drawing in a placed frame of its own (Placement, shapes.h): the area, the distance function
+// and the paint are given in the drawing's own coordinates; distances and the look's sizes are
+// scaled to the canvas.
+template <class Sdf>
+auto PlacedSdf(const Placement& p, const Sdf& sdf) {
+  return [&p, &sdf](float x, float y) {
+    Vec2 l = ToLocal(p, {x, y});
+    return sdf(l.X, l.Y) * p.Scale;
+  };
+}
+template <class Paint>
+auto PlacedPaint(const Placement& p, const Paint& paint) {
+  return [&p, &paint](float x, float y) {
+    Vec2 l = ToLocal(p, {x, y});
+    return paint(l.X, l.Y);
+  };
+}
+template <class Sdf, class Paint>
+void FillPlaced(Canvas& c, const Placement& p, Box localArea, Sdf sdf, Paint paint, Blend mode = BLEND_OVER) {
+  FillSdf(c, CanvasBox(p, localArea), PlacedSdf(p, sdf), PlacedPaint(p, paint), mode);
+}
+template <class Sdf, class Paint>
+void PaintSolidPlaced(Canvas& c, const Placement& p, Box localArea, Sdf sdf, Paint paint, SolidLook look,
+                      Blend mode = BLEND_OVER) {
+  look.Round *= p.Scale;
+  look.Outline *= p.Scale;
+  PaintSolid(c, CanvasBox(p, localArea), PlacedSdf(p, sdf), PlacedPaint(p, paint), look, mode);
+}
+// A soft additive glow, an upright ellipse of half axes rx, ry about `centre` (placed units)
+// fading like a Gaussian; the colour's alpha is its strength.
+void SoftGlow(Canvas& c, const Placement& p, Vec2 centre, float rx, float ry, Rgba colour);
+
+// The space monster's skin (its map and battle pictures and its race's pictures) and its look:
+// violet, glowing green spots, a violet back light.
+constexpr Rgba MONSTER_SKIN = Hex(0x4A2A6A);
+constexpr Rgba MONSTER_PALE = Hex(0x8A4A9A);
+constexpr Rgba MONSTER_DEEP = Hex(0x1E0E2E);
+constexpr Rgba MONSTER_GLOW = Hex(0x7CFFB0);
+SolidLook MonsterLook(float round, float outline);
+
+// Mottled skin: two tones blotched by noise of `scale` units, and round spots of `spot` (on a
+// quarter of the cells of a lattice `spotCell` units wide, `spotSize` of a cell across).
+Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell, float spotSize,
+                 uint32_t seed);
+
 // Buttons in their three looks: normal (dark steel, white label), hovered (bright ice face with
 // a cyan glow, black label) and pressed (pushed-in bright face). `body` is the button's face;
 // the glow and shadow reach `margin` units beyond it.
@@ -148,13 +245,32 @@ struct PlanetLook {
   float Detail = 1.0f;       // noise frequency factor (1 = continents about a quarter of the disc)
   float Ambient = 0.04f;     // light on the night side
   Vec2 Light = {-0.62f, -0.48f};  // direction towards the sun in the picture plane (z is derived)
+  Rgba CloudColour = Hex(0xF4F8FF);
+  float CloudScale = 1.0f;   // frequency factor of the cloud pattern
+  float CloudWarp = 0.0f;    // how much the cloud pattern is swirled into streams
+  float Glint = 0.7f;        // the sun's reflection on water
+  float Storm = 0.0f;        // a cyclone swirling the clouds about StormAt (longitude, latitude)
+  Vec2 StormAt = {0.0f, 0.3f};
 };
 PlanetLook Planet(PlanetKind kind, uint32_t seed, float clouds, Rgba atmosphere, float detail = 1.0f,
                   Vec2 light = {-0.62f, -0.48f});
 void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look);
+// A planet with a surface of its own: `surface(lon, lat, &emit, &wet)` gives the ground colour
+// at a longitude and latitude (radians, latitude positive downwards), the light the ground
+// gives off itself (alpha: strength) and its wetness (0..1, for the sun's glint); `look`
+// supplies everything else (light, clouds, atmosphere; its Kind and Detail are not used).
+using PlanetSurface = std::function<Rgba(float lon, float lat, Rgba* emit, float* wet)>;
+void PaintGlobe(Canvas& c, Vec2 centre, float radius, const PlanetLook& look, const PlanetSurface& surface);
+// Craters at surface coordinates: the factor (about 0.5..1.3) by which they darken the bowls'
+// walls away from the light and brighten the rims and the walls facing it; 1 between craters.
+// `density` 0..1, `size` the lattice cell in surface units.
+float CraterShade(float x, float y, float size, float density, uint32_t seed);
 
 // A rough rock lit from the top left (asteroid fields, debris).
 void PaintAsteroid(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base);
+// The same rock lit from any direction (`light` towards the light, not necessarily of unit
+// length: its length scales the light).
+void PaintRock(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base, Vec3 light);
 
 // The fighter's outline seen from above, nose towards +x, in a 64 x 64 box (centre (32, 32)).
 std::vector<Vec2> FighterOutline();
