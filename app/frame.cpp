@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include "ai/execution.h"
 #include "app/clock.h"
 #include "app/fatal.h"
 #include "app/log.h"
@@ -190,6 +191,7 @@ static void StartSubsystems() {
   // Sound and the particle lists start here once they exist.
   LoadParameters();
   LoadLanguages();
+  InstallComputerPlayers();
   DefineFileTable();
   InitFonts();
   gbBootStarted = false;
