@@ -26,11 +26,15 @@ static void WriteDateLine(const char* format) {
 }
 
 void OpenLog() {
-  if (!LOGGING_ENABLED) return;
   char path[USER_FOLDER_SIZE + 32];
   snprintf(path, sizeof path, "%sorbelune.log", gUserFolder);
+  OpenLogAt(path);
+}
+
+bool OpenLogAt(const char* path) {
+  if (!LOGGING_ENABLED) return false;
   gLogFile = fopen(path, "w+");
-  if (!gLogFile) return;
+  if (!gLogFile) return false;
   gLogErrorCount = 0;
   WriteDateLine("<-- Naplózás kezdete: [%d.%.2d.%.2d. %.2d:%.2d:%.2d] -->\n\n");
   snprintf(gLogText, sizeof gLogText, " Program neve: [%s]\n", PROGRAM_DISPLAY_NAME);
@@ -42,6 +46,7 @@ void OpenLog() {
   snprintf(gLogText, sizeof gLogText, "\n VORNEX verziószáma: %d.%.2d\n", ENGINE_VERSION_MAJOR,
            ENGINE_VERSION_MINOR);
   WriteRaw(gLogText);
+  return true;
 }
 
 void WriteLog(const char* text, bool timestamp) {

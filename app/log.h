@@ -9,6 +9,7 @@ extern char gUserFolder[USER_FOLDER_SIZE];  // prefix of the settings and log fi
 extern int gLogErrorCount;                  // "*** Error" lines written since OpenLog
 
 void OpenLog();
+bool OpenLogAt(const char* path);  // the same log at any path; false when it cannot be made
 void WriteLog(const char* text, bool timestamp);
 // Formats into the shared log buffer first, then writes the text as it stands.
 void WriteLogF(bool timestamp, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ai/execution.h"
 #include "app/clock.h"
 #include "app/random.h"
 #include "data/language.h"
@@ -113,6 +114,7 @@ void LoadHeadlessData() {
   LoadPlayerNames();
   ResetLanguage();
   LoadLanguage("eng");
+  InstallComputerPlayers();
 }
 
 bool DrawHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers) {
@@ -245,7 +247,41 @@ struct Hasher {
   }
 };
 
-// The walk order of a list and its head values; the records follow per slot.
+// Records are named by their place in their table's walk order, never by slot number: a game
+// loaded from a file hands out free slots in another order than the running game did, and the
+// same world must give the same hash either way.
+enum HashTableId { HT_MAP, HT_PLANET, HT_FLEET, HT_ANOMALY, HT_STATION, HASH_TABLES };
+constexpr int16_t PLACE_NONE = -1;      // the reference names nothing
+constexpr int16_t PLACE_DANGLING = -2;  // a slot outside the table's used chain
+
+// Walk position of each slot in use, PLACE_DANGLING for the others.
+int16_t gPlace[HASH_TABLES][INDEXLIST_SLOTS];
+
+void NumberPlaces(HashTableId table, const IndexList& list) {
+  for (int16_t& place : gPlace[table]) place = PLACE_DANGLING;
+  int16_t position = 0;
+  for (int16_t s = FirstInList(list); s != -1; s = NextInList(list, s)) gPlace[table][s] = position++;
+}
+
+void NumberAllPlaces() {
+  NumberPlaces(HT_MAP, gListMap);
+  NumberPlaces(HT_PLANET, gListPlanet);
+  NumberPlaces(HT_FLEET, gListFleet);
+  NumberPlaces(HT_ANOMALY, gListAnomaly);
+  NumberPlaces(HT_STATION, gListStation);
+}
+
+void HashRef(Hasher& h, HashTableId table, int32_t slot) {
+  if (slot == -1) {
+    h.I16(PLACE_NONE);
+  } else if (slot < 0 || slot >= INDEXLIST_SLOTS) {
+    h.I16(PLACE_DANGLING);
+  } else {
+    h.I16(gPlace[table][slot]);
+  }
+}
+
+// The list's size; its walk order is the order of the records that follow.
 void HashListHead(Hasher& h, const IndexList& list) {
   h.I16(list.MaxElem);
   h.I16(list.NrElem);
@@ -256,14 +292,14 @@ void HashCell(Hasher& h, const MapCell& c) {
   h.I16(c.Y);
   h.I16(c.Col);
   h.I16(c.Row);
-  h.I16s(c.Neighbour);
-  h.I16(c.PlanetNr);
+  for (int16_t n : c.Neighbour) HashRef(h, HT_MAP, n);
+  HashRef(h, HT_PLANET, c.PlanetNr);
   h.U8(c.Blocked);
   h.U8(c.Visible);
   h.U8(c.Shown);
-  h.I16(c.FleetNr);
-  h.I16(c.StationNr);
-  h.I16(c.AnomalyNr);
+  HashRef(h, HT_FLEET, c.FleetNr);
+  HashRef(h, HT_STATION, c.StationNr);
+  HashRef(h, HT_ANOMALY, c.AnomalyNr);
   h.U8(c.Reachable);
   h.I16(c.Distance);
   h.I16(c.Unused);
@@ -274,7 +310,7 @@ void HashPlanet(Hasher& h, const Planet& p) {
   h.U8(p.PictureNr);
   h.U8(p.Size);
   h.U8(p.DetailPictureNr);
-  h.I16(p.MapNr);
+  HashRef(h, HT_MAP, p.MapNr);
   h.I16(p.Owner);
   h.I16(p.Population);
   h.I16(p.Growth);
@@ -300,13 +336,13 @@ void HashPlanet(Hasher& h, const Planet& p) {
 
 void HashFleet(Hasher& h, const Fleet& f) {
   h.I16(f.Owner);
-  h.I16(f.MapNr);
+  HashRef(h, HT_MAP, f.MapNr);
   h.I16s(f.NrShips);
   h.I16s(f.NrMarked);
   h.I16s(f.Range);
   h.I16(f.MovesLeft);
   h.I16(f.Sight);
-  h.I16(f.TargetMapNr);
+  HashRef(h, HT_MAP, f.TargetMapNr);
   h.I16(f.MoveState);
   h.U8(f.AIMark);
   h.U8(f.MarkFlag);
@@ -318,7 +354,7 @@ void HashFleet(Hasher& h, const Fleet& f) {
 
 void HashAnomaly(Hasher& h, const Anomaly& a) {
   h.I16(a.Kind);
-  h.I16(a.MapNr);
+  HashRef(h, HT_MAP, a.MapNr);
   h.I16(a.Owner);
   h.F32(a.Angle);
   h.I16(a.Life);
@@ -326,7 +362,7 @@ void HashAnomaly(Hasher& h, const Anomaly& a) {
 }
 
 void HashStation(Hasher& h, const Station& s) {
-  h.I16(s.MapNr);
+  HashRef(h, HT_MAP, s.MapNr);
   h.I16(s.Owner);
   h.F32(s.Angle);
   h.U8(s.Module);
@@ -357,8 +393,8 @@ void HashPlayer(Hasher& h, const Player& p) {
   h.U8(p.Colour);
   h.Text(p.Name, sizeof p.Name);
   h.I16(p.Race);
-  h.I16(p.LastMapNr);
-  h.I16(p.HomePlanetNr);
+  HashRef(h, HT_MAP, p.LastMapNr);
+  HashRef(h, HT_PLANET, p.HomePlanetNr);
   h.I32(p.ResearchPool);
   h.U8s(p.ResLevel);
   h.I32s(p.ResPoints);
@@ -416,22 +452,20 @@ void HashGameValues(Hasher& h) {
   h.U8(gGameOver);
   h.I32(gWinnerNr);
   h.U8(gNoHumanLeft);
-  h.I32(gSelectedMapNr);
+  HashRef(h, HT_MAP, gSelectedMapNr);
 }
 
-// Each record in walk order, preceded by its slot number.
+// Each record in walk order.
 template <typename Record, typename HashRecord>
 void HashTable(Hasher& h, const IndexList& list, Record* table, HashRecord hashRecord) {
   HashListHead(h, list);
-  for (int16_t s = FirstInList(list); s != -1; s = NextInList(list, s)) {
-    h.I16(s);
-    hashRecord(h, table[s]);
-  }
+  for (int16_t s = FirstInList(list); s != -1; s = NextInList(list, s)) hashRecord(h, table[s]);
 }
 
 }  // namespace
 
 uint64_t WorldHash() {
+  NumberAllPlaces();
   Hasher h;
   HashGameValues(h);
   HashTable(h, gListMap, gMap, HashCell);

@@ -46,7 +46,8 @@ struct HeadlessDriver {
 extern HeadlessDriver gHeadless;
 
 // Reads the rule parameters, the name lists and the English language (with the tips) from the
-// working directory: the pak archive there, else the loose files, as the game does at start.
+// working directory: the pak archive there, else the loose files, as the game does at start;
+// and installs the computer players.
 void LoadHeadlessData();
 
 // Draws a set-up as the setup screen would: `humans` human players first, then `computers`
@@ -82,5 +83,7 @@ bool HumanEndTurn();  // the end-turn control
 
 // A 64-bit hash of every field of every record in use (map cells, planets, fleets with their
 // paths, anomalies, stations, the players with their message logs) and of the game-wide values,
-// taken field by field so that padding never counts.
+// taken field by field so that padding never counts. Records are taken in list order and a
+// reference counts by the place of the record it names in that order, never by slot number,
+// so a loaded game (whose free slots come in another order) hashes like the one saved.
 uint64_t WorldHash();

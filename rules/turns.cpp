@@ -375,6 +375,8 @@ void BeginGameSession(bool freshGame) {
   }
   gbHumanTurnStart = 1;
   gShowHandover = 1;
+  // A loaded game continues a turn: the computer player in turn starts it over.
+  if (gComputerPlayer.TurnStart) gComputerPlayer.TurnStart();
 }
 
 void TurnSequenceStep() {

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# orbelune-autoplay: short computer-only games from the game folder's data end with exit 0 and
+# one JSON line; a seed replays its game; a game saved and loaded back every game turn ends like
+# the plain run; bad arguments, unreadable data and refused save files get their exit codes.
+set -euo pipefail
+GAME="$1"; BUILD="$2"
+AUTOPLAY="$GAME/orbelune-autoplay"
+WORK="$BUILD/test-work/autoplay"
+rm -rf "$WORK"; mkdir -p "$WORK/empty"
+cd "$WORK"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The report line without its wall and computer-player times.
+untimed() { sed -E 's/"wall_us":[0-9]+,"ai_us":[0-9]+,//'; }
+
+# Plays a game: exit 0, exactly one line on stdout, every field, no error logged.
+play() {
+  local out
+  out=$("$AUTOPLAY" "$@") || fail "exit $? for: $*"
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "more than one line for: $*"
+  printf '%s\n' "$out" | grep -Eq '^\{"seed":[0-9]+,"players":[2-8],"size":"[a-z0-9]+","turns":[0-9]+,"winner":-?[0-9],"reason":"(gameover|maxturns)","planets":\[[0-9,]+\],"stations":\[[0-9,]+\],"ships":\[[0-9,]+\],"errors":0,"wall_us":[0-9]+,"ai_us":[0-9]+,"hash":"[0-9a-f]{16}"\}$' \
+    || fail "bad report for $*: $out"
+  printf '%s\n' "$out"
+}
+
+# A handful of short games on small and medium maps.
+for args in "--seed 1 --players 2 --size small" \
+            "--seed 2 --players 3 --size small --density dense --random-order" \
+            "--seed 3 --players 4 --size medium" \
+            "--seed 4 --players 4 --size medium --density sparse --random-order" \
+            "--seed 5 --players 2 --size 12x10 --density 40"; do
+  # shellcheck disable=SC2086
+  first=$(play $args --max-turns 60 | untimed)
+  # shellcheck disable=SC2086
+  again=$(play $args --max-turns 60 | untimed)
+  [ "$first" = "$again" ] || fail "seed replay differs for $args: $first / $again"
+  # shellcheck disable=SC2086
+  checked=$(play $args --max-turns 60 --save-check 2> check.txt | untimed) || { cat check.txt >&2; exit 1; }
+  [ "$first" = "$checked" ] || fail "--save-check differs for $args: $first / $checked"
+  grep -q "save check: [1-9][0-9]* saves loaded back" check.txt || fail "no save check: $(cat check.txt)"
+  if grep -q "failed" check.txt; then fail "save check failed for $args: $(cat check.txt)"; fi
+done
+
+# The options are passed on: players, size, seed and the turn limit.
+line=$(play --seed 77 --players 3 --size 9x8 --max-turns 1)
+printf '%s\n' "$line" | grep -Eq '"seed":77,"players":3,"size":"9x8","turns":1,"winner":-1,"reason":"maxturns","planets":\[[0-9]+,[0-9]+,[0-9]+\]' \
+  || fail "options not applied: $line"
+[ "$(play --seed 77 --players 3 --size 9x8 --max-turns 1 | untimed)" != \
+  "$(play --seed 78 --players 3 --size 9x8 --max-turns 1 | untimed)" ] || fail "seeds 77 and 78 gave the same game"
+
+# --log writes the run's log; --data reads another folder (here the game folder itself).
+play --seed 6 --players 2 --size small --max-turns 3 --log "$WORK/run.log" --data "$GAME" > /dev/null
+grep -aq "parameters.txt" run.log || fail "the log names no data file"
+
+expect_exit() {
+  local want=$1; shift
+  set +e; "$AUTOPLAY" "$@" > out.txt 2> err.txt; local got=$?; set -e
+  [ "$got" -eq "$want" ] || fail "expected exit $want, got $got: $* ($(cat err.txt))"
+  [ "$want" -eq 0 ] || [ ! -s out.txt ] || fail "a report line despite exit $want: $*"
+}
+
+# Bad arguments.
+expect_exit 2 --players 9
+expect_exit 2 --players
+expect_exit 2 --size huge
+expect_exit 2 --size 40x8
+expect_exit 2 --density 101
+expect_exit 2 --seed abc
+expect_exit 2 --max-turns 0
+expect_exit 2 --bogus
+expect_exit 2 --load x.dat --players 2
+grep -q "usage: orbelune-autoplay" err.txt || fail "no usage text"
+expect_exit 2 --density 5  # below the parameters' lowest density
+grep -q "density" err.txt || fail "no reason for the density: $(cat err.txt)"
+expect_exit 0 --help
+grep -q "usage: orbelune-autoplay" out.txt || fail "no usage text for --help"
+
+# Unreadable data and an unwritable log.
+expect_exit 2 --data "$WORK/no-such-folder"
+expect_exit 2 --data "$WORK/empty"
+grep -q "parameters.txt" err.txt || fail "the missing data file is not named: $(cat err.txt)"
+expect_exit 2 --log "$WORK/no-such-folder/run.log"
+
+# Refused save files.
+expect_exit 3 --load "$WORK/no-such-save.dat"
+printf 'SAVE' > truncated.dat
+head -c 80 /dev/zero >> truncated.dat
+printf '\004\000\000\000' >> truncated.dat  # four players, then the file ends
+expect_exit 3 --load truncated.dat
+grep -q "refused" err.txt || fail "no reason for the refused file: $(cat err.txt)"
+{ printf 'EVAS'; tail -c +5 truncated.dat; } > signature.dat
+expect_exit 3 --load signature.dat
+echo "autoplay: all checks passed"
