@@ -10,6 +10,7 @@
 #include "data/parameters.h"
 #include "rules/headless.h"
 #include "rules/turns.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
@@ -18,18 +19,7 @@ namespace {
 constexpr int MAX_GAME_TURNS = 400;
 constexpr int64_t TURN_STEP_LIMIT = 1000000;
 
-class ComputerGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ChangeDir data(std::string(ORBELUNE_SOURCE_DIR) + "/assets");
-    LoadHeadlessData();
-  }
-  void TearDown() override {
-    DetachHeadless();
-    ResetLanguage();
-    SetDefaultParameters();
-  }
-};
+class ComputerGame : public ShippedGameTest {};
 
 struct GameResult {
   int32_t Turns;

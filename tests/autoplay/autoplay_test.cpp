@@ -16,6 +16,7 @@
 #include "rules/economy_internal.h"
 #include "rules/headless.h"
 #include "save/savegame.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
@@ -174,18 +175,7 @@ TEST(AutoplayReport, OneJsonLineWithEveryField) {
 uint64_t gFakeNanos = 0;
 uint64_t FakeClock() { return gFakeNanos += 1000; }
 
-class AutoplayGame : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ChangeDir data(std::string(ORBELUNE_SOURCE_DIR) + "/assets");
-    LoadHeadlessData();
-  }
-  void TearDown() override {
-    DetachHeadless();
-    ResetLanguage();
-    SetDefaultParameters();
-  }
-};
+class AutoplayGame : public ShippedGameTest {};
 
 AutoplayOptions SmallGame(uint32_t seed, int players, int turns) {
   AutoplayOptions o;

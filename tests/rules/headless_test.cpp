@@ -16,25 +16,23 @@
 #include "rules/movement.h"
 #include "rules/research.h"
 #include "rules/turns.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
 namespace {
 
-class Headless : public ::testing::Test {
+class Headless : public ShippedGameTest {
  protected:
   void SetUp() override {
-    ChangeDir data(std::string(ORBELUNE_SOURCE_DIR) + "/assets");
-    LoadHeadlessData();
+    ShippedGameTest::SetUp();
     gHeadless.HumanTurn = nullptr;
     gComputerPlayer = {nullptr, nullptr};
   }
   void TearDown() override {
     gHeadless.HumanTurn = nullptr;
     gComputerPlayer = {nullptr, nullptr};
-    DetachHeadless();
-    ResetLanguage();
-    SetDefaultParameters();
+    ShippedGameTest::TearDown();
   }
 };
 

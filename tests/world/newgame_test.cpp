@@ -15,6 +15,7 @@
 #include "rules/paths.h"
 #include "rules/research.h"
 #include "save/profile.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 #include "world/newgame.h"
@@ -22,30 +23,13 @@
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// The shipped rule parameters and name lists, read from the UTF-8 sources as the game reads
-// the converted files.
-
-void ReadShipped(const char* name, void (*read)(FileStream*)) {
-  std::string utf8 = ReadFile(std::string(ORBELUNE_SOURCE_DIR) + "/assets/text/" + name);
-  ASSERT_FALSE(utf8.empty()) << name;
-  std::vector<char> bytes(utf8.size() + 1);
-  ConvertResult r = Utf8ToCp1250(utf8.c_str(), bytes.data(), bytes.size());
-  FileStream fs;
-  InitFileStream(&fs, name);
-  fs.Data = reinterpret_cast<uint8_t*>(bytes.data());
-  fs.Size = uint32_t(r.Length);
-  fs.State = FS_LOADED;
-  read(&fs);
-}
-
 class NewGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetTestWorld();
-    ReadShipped("planets.txt", ReadPlanetNames);
-    ReadShipped("players.txt", ReadPlayerNames);
-    ReadShipped("parameters.txt", ReadParameters);
+    ReadShippedText("planets.txt", ReadPlanetNames);
+    ReadShippedText("players.txt", ReadPlayerNames);
+    ReadShippedText("parameters.txt", ReadParameters);
     gRandomOrder = 0;
     gShowTipOfTheDay = 1;
     gMapWidth = MAP_DEFAULT_WIDTH;
