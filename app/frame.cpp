@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/sys.h"
 #include "rules/messages.h"
+#include "save/profile.h"
 
 constexpr int TIMER_MUSIC = 1;
 constexpr int TIMER_BLINK = 2;
@@ -180,7 +181,10 @@ static void LoadLanguages() {
 }
 
 static void StartGame() {
-  // The player profile is read here (before the settings) once it exists.
+  // The profile's presets are the built-in ones: the parameter file is read later, and the
+  // set-up applies the map size and density choices again once it is.
+  SetDefaultParameters();
+  LoadProfile();
   gRequestedMode = DEFAULT_DISPLAY_MODE;
   ReadSettings();
   if (gRequestedMode.RefreshRate == 0) gbRefreshAuto = true;
@@ -208,7 +212,7 @@ static void StartSubsystems() {
 static void EndFrom(int step, int instance) {
   // Step 1, the sound shutdown, comes with the sound.
   if (step <= 2) ShutdownGraphics();
-  // Step 3 writes the player profile once it exists.
+  if (step <= 3) SaveProfile();
   if (step <= 4) WriteSettings();
   if (step <= 5) FreePakIndex();
   gPlatform.UnregisterWindowClass();

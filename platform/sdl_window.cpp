@@ -155,6 +155,12 @@ static bool ConvertWindowEvent(const SDL_WindowEvent& e, WindowMessage* msg) {
     case SDL_WINDOWEVENT_FOCUS_LOST: gbFocused = false; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_MINIMIZED: gbMinimised = true; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_RESTORED: gbMinimised = false; return ActivationMessage(msg);
+    case SDL_WINDOWEVENT_MOVED:
+      // SDL tells only that a move has ended; the time the drag took is thrown away as after
+      // a modal move loop. A window moved while in the background stays inactive.
+      if (!gbFocused || gbMinimised) return false;
+      *msg = WindowMessage{MSG_EXITSIZEMOVE, 0, 0, 0, 0};
+      return true;
   }
   return false;
 }

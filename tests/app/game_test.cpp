@@ -40,8 +40,12 @@ struct Game : testing::Test {
   }
 };
 
+// Custom 20 x 18 map, custom density 40 %, random order on, tips off.
+static const std::string CUSTOM_PROFILE("\x03\x00\x14\x00\x12\x00\x03\x00\x28\x00\x01\x00", 12);
+
 TEST_F(Game, RunsFromStartToCloseAndWritesItsFiles) {
   WriteFile(Dir + "/orbelune.cfg", "fullscreen=0\nlang=hun\nmusicvolume=20\n");
+  WriteFile(Dir + "/profile.dat", CUSTOM_PROFILE);
   FakePostMessage(MSG_CLOSE, 0, 0);  // the close box, taken before the first frame
   EXPECT_EQ(GameMain(), 0);
   std::string log = LogOf(Dir);
@@ -62,6 +66,7 @@ TEST_F(Game, RunsFromStartToCloseAndWritesItsFiles) {
   EXPECT_TRUE(Has(cfg, "fullscreen=0\n"));
   EXPECT_TRUE(Has(cfg, "musicvolume=20\t"));
   EXPECT_TRUE(Has(cfg, "\nlang=hun\n"));
+  EXPECT_EQ(ReadFile(Dir + "/profile.dat"), CUSTOM_PROFILE);  // read at the start, written at the end
   EXPECT_EQ(gFake.ErrorBoxCount, 0);
 }
 
@@ -80,6 +85,7 @@ TEST_F(Game, OldDirectXEndsTheStart) {
   EXPECT_FALSE(Has(log, "Videok\xE1rtya"));  // no display was set up
   EXPECT_TRUE(Has(log, "\n--- Kil\xE9p\xE9s\n"));
   EXPECT_FALSE(std::filesystem::exists(Dir + "/orbelune.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(Dir + "/profile.dat"));
 }
 
 TEST_F(Game, NoGraphicsLayerMeansNoDirectX) {
@@ -96,6 +102,7 @@ TEST_F(Game, FailedDisplayStillWritesTheSettings) {
   EXPECT_EQ(GameMain(), 0);
   EXPECT_TRUE(Has(LogOf(Dir), "Error Code: 1104\n"));
   EXPECT_TRUE(Has(ReadFile(Dir + "/orbelune.cfg"), "resolution=1024x768\n"));
+  EXPECT_EQ(ReadFile(Dir + "/profile.dat").size(), 12u);
 }
 
 TEST_F(Game, SecondCopyLeavesAtOnce) {
