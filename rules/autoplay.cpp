@@ -377,7 +377,7 @@ bool ContinueSavedGame(const AutoplayOptions& o, char* error, int size) {
 }
 
 int8_t PlayTurns(int32_t maxTurns) {
-  const int32_t lastTurn = gTurnNr + maxTurns;
+  const int64_t lastTurn = int64_t(gTurnNr) + maxTurns;
   for (;;) {
     if (gGameOver) return AUTOPLAY_GAME_OVER;
     if (gTurnNr >= lastTurn) return AUTOPLAY_MAX_TURNS;

@@ -333,6 +333,9 @@ static bool Complete(const ByteStream& s, const WorldPass& p) {
 }
 
 // A field with its allowed range; a record is checked as a table of these.
+// No game is played this long; a larger turn number is a broken file (and would overflow).
+constexpr int32_t MAX_SAVED_TURN = 10000000;
+
 struct FieldCheck {
   const char* Name;
   int32_t Value;
@@ -687,10 +690,12 @@ static bool StreamTailChecked(ByteStream& s, WorldPass& p) {
   if (!Complete(s, p) || !CheckTurnOrder(p.Values)) return false;
   const GameValues& v = p.Values;
   int32_t last = v.NrPlayers - 1;
+  int32_t inTurn = v.GameOver ? -1 : 0;  // a game that goes on has a player in turn
   const FieldCheck checks[] = {
-      {"gTurnPos", v.TurnPos, -1, last},
+      {"gTurnNr", v.TurnNr, 0, MAX_SAVED_TURN},
+      {"gTurnPos", v.TurnPos, inTurn, last},
       {"gLastHumanNr", v.LastHumanNr, -1, last},
-      {"gAktPlayerNr", v.AktPlayerNr, -1, last},
+      {"gAktPlayerNr", v.AktPlayerNr, inTurn, last},
       {"gWinnerNr", v.WinnerNr, -1, last},
   };
   return CheckFields(nullptr, -1, checks, std::size(checks));

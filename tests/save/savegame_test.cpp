@@ -378,6 +378,14 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
       {"player in turn 3", [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 9, 3); },
        "gAktPlayerNr (3)"},
       {"turn position 3", [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 1, 3); }, "gTurnPos (3)"},
+      {"nobody in turn in a game that goes on",
+       [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 9, -1); }, "gAktPlayerNr (-1)"},
+      {"no turn position in a game that goes on",
+       [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 1, -1); }, "gTurnPos (-1)"},
+      {"turn number -1", [](Bytes& b, const SaveLayout& l) { PutI32(b, l.GameBlock + 22, -1); },
+       "gTurnNr (-1)"},
+      {"turn number no game reaches",
+       [](Bytes& b, const SaveLayout& l) { PutI32(b, l.GameBlock + 22, 2147483645); }, "gTurnNr (2147483645)"},
       {"selected cell outside the map", [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 20, 60); },
        "gSelectedMapNr (60)"},
       {"a byte too many", [](Bytes& b, const SaveLayout&) { b.push_back(0); }, "1"},
@@ -393,8 +401,15 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
     EXPECT_NE(strstr(gSaveError, c.Reason), nullptr) << c.What << ": " << gSaveError;
     ASSERT_TRUE(SameWorld(before, TakeSnapshot())) << c.What;
   }
-  // The good file still loads.
+  // The good file still loads, and so does a finished game with nobody in turn.
   EXPECT_TRUE(LoadSaveImage(good.data(), int32_t(good.size()))) << gSaveError;
+  Bytes finished = good;
+  finished[l.Tail + 14] = 1;
+  PutI32(finished, l.Tail + 1, -1);
+  PutI32(finished, l.Tail + 9, -1);
+  EXPECT_TRUE(LoadSaveImage(finished.data(), int32_t(finished.size()))) << gSaveError;
+  EXPECT_TRUE(gGameOver);
+  EXPECT_EQ(gAktPlayerNr, -1);
 }
 
 TEST(SaveLoad, AFileCutAnywhereIsRefused) {
