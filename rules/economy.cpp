@@ -19,12 +19,6 @@ bool IsStationInUse(int16_t station) {
   return IsCell(cell) && gMap[cell].StationNr == station;
 }
 
-int16_t ToInt16(int32_t value) {
-  if (value > INT16_MAX) return INT16_MAX;
-  if (value < INT16_MIN) return INT16_MIN;
-  return int16_t(value);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Buildings
 

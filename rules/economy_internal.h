@@ -21,9 +21,6 @@ bool IsStationInUse(int16_t station);
 // The player in turn, -1 when nobody's turn has begun.
 inline int PlayerInTurn() { return IsPlayer(gAktPlayerNr) ? gAktPlayerNr : -1; }
 
-// Clamps a 32-bit amount into a 16-bit field.
-int16_t ToInt16(int32_t value);
-
 // What a planet makes per turn with its owner's bonuses, before any carried fraction: fighters
 // and bombers in hundredths, whole fighters that come on top (ancient shipyard, autofactory),
 // research points. All 0 for an unoccupied or empty planet.

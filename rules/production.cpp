@@ -123,12 +123,6 @@ bool StartBuilding(int16_t planet, int slot, int type) {
   return true;
 }
 
-static void EmptySlot(Planet& p, int slot) {
-  p.Building[slot] = BUILDING_EMPTY;
-  p.BuildingDone[slot] = 0;
-  p.BuildProgress[slot] = 0;
-}
-
 bool CanDeleteBuilding(int16_t planet, int slot) {
   return IsOwnSlot(planet, slot) && gPlanet[planet].Building[slot] != BUILDING_EMPTY;
 }

@@ -76,12 +76,6 @@ bool NoHumanPlaying() {
   return true;
 }
 
-void EmptySlot(Planet& p, int slot) {
-  p.Building[slot] = BUILDING_EMPTY;
-  p.BuildingDone[slot] = 0;
-  p.BuildProgress[slot] = 0;
-}
-
 int UsedSlots(const Planet& p) {
   const int slots = p.NrSlots < BUILDING_SLOTS ? p.NrSlots : BUILDING_SLOTS;
   int n = 0;

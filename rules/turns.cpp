@@ -12,6 +12,7 @@
 #include "rules/messages.h"
 #include "rules/movement.h"
 #include "rules/research.h"
+#include "world/newgame.h"
 #include "world/world.h"
 
 uint8_t gbAutoMove = 0;
@@ -21,7 +22,6 @@ uint8_t gbDefencePending = 0;
 uint8_t gbGamePaused = 0;
 ComputerPlayer gComputerPlayer = {nullptr, nullptr};
 
-constexpr int TURN_ORDER_SWAPS = 100;
 
 // The names of the research fields and traits follow their numbers in the language table.
 static_assert(TXT_industry - TXT_environment == RES_INDUSTRY && TXT_empire - TXT_environment == RES_EMPIRE,
@@ -296,17 +296,7 @@ void HandoverClosed() {
 }
 
 void ResetTurnOrder() {
-  for (int i = 0; i < MAX_PLAYERS; i++) gTurnOrder[i] = i;
-  const int n = TurnSlots();
-  if (gRandomOrder && n > 0) {
-    for (int i = 0; i < TURN_ORDER_SWAPS; i++) {
-      int a = Rand() % n;
-      int b = Rand() % n;
-      int32_t t = gTurnOrder[a];
-      gTurnOrder[a] = gTurnOrder[b];
-      gTurnOrder[b] = t;
-    }
-  }
+  ShuffleTurnOrder(TurnSlots());
   gTurnPos = 0;
 }
 

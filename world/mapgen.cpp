@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t NO_SHIP_LIMIT = 10001;
 constexpr int SCROLL_EDGE = -25;
 constexpr int MAP_EXTRA_X = CELL_SPACING_X / 2;  // the shifted short rows reach half a cell further
 constexpr int MAP_EXTRA_Y = 39;                  // the planets of the last row reach below it
@@ -26,7 +25,6 @@ constexpr int PLANET_PICTURES = 5;
 constexpr int DETAIL_PICTURES = 6;
 constexpr int STARTING_COLONISERS = 2;
 constexpr int TWIN_DISTANCE = 2;
-constexpr int TURN_ORDER_SWAPS = 100;
 
 // Placed planets of each type that are neither a home nor a twin planet yet.
 int32_t gUnclaimedOfType[PLANET_TYPES];
@@ -34,8 +32,6 @@ int32_t gNrBlockedCells;
 
 int NrCells() { return gListMap.NrElem; }
 int NrPlanets() { return gListPlanet.NrElem; }
-
-int16_t ToInt16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
 // ---------------------------------------------------------------------------------------------
 // Blocked cells: a cell that holds a planet or touches one takes no other planet.
@@ -341,18 +337,6 @@ void PlaceAnomalies() {
   }
 }
 
-void SetTurnOrder() {
-  for (int i = 0; i < MAX_PLAYERS; i++) gTurnOrder[i] = i;
-  if (!gRandomOrder || gNrPlayers <= 0) return;
-  for (int k = 0; k < TURN_ORDER_SWAPS; k++) {
-    const int a = Rand() % gNrPlayers;
-    const int b = Rand() % gNrPlayers;
-    const int32_t keep = gTurnOrder[a];
-    gTurnOrder[a] = gTurnOrder[b];
-    gTurnOrder[b] = keep;
-  }
-}
-
 void ResetGameState() {
   gLastHumanNr = -1;
   gTurnPos = -1;
@@ -380,7 +364,20 @@ void GenerateMap() {
   PlaceGarrisons();
   UpdateGrowth();
   PlaceAnomalies();
-  SetTurnOrder();
+  ShuffleTurnOrder(gNrPlayers);
   ResetGameState();
   SumForecasts();
+}
+
+void ShuffleTurnOrder(int slots) {
+  constexpr int TURN_ORDER_SWAPS = 100;
+  for (int i = 0; i < MAX_PLAYERS; i++) gTurnOrder[i] = i;
+  if (!gRandomOrder || slots <= 0) return;
+  for (int k = 0; k < TURN_ORDER_SWAPS; k++) {
+    const int a = Rand() % slots;
+    const int b = Rand() % slots;
+    const int32_t keep = gTurnOrder[a];
+    gTurnOrder[a] = gTurnOrder[b];
+    gTurnOrder[b] = keep;
+  }
 }

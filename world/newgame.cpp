@@ -18,7 +18,6 @@ uint8_t gShowTipOfTheDay = 1;
 
 namespace {
 
-constexpr int32_t NO_SHIP_LIMIT = 10001;  // MaxShips until the game computes the real limit
 
 bool IsPlayerRecord(int p) { return p >= 0 && p < PLAYER_RECORDS; }
 bool IsSetUpPlayer(int p) { return p >= 0 && p < gNrPlayers; }

@@ -17,6 +17,8 @@ extern uint8_t gShowTipOfTheDay;
 // The set-up, kept in the player records 0 .. gNrPlayers−1, gMapSize, gMapWidth, gMapHeight,
 // gDensity, gDensityPercent, gRandomOrder and the tip-of-the-day option.
 
+constexpr int32_t NO_SHIP_LIMIT = 10001;  // MaxShips until the game computes the real limit
+
 void ResetPlayer(int p);  // player record p (0 to 8) to its default state; draws Rand()
 // A fresh set-up as the setup screen starts it: the player name use counts reset, all nine
 // records reset, no players, then a human and a computer player; the current map size and
@@ -78,3 +80,6 @@ bool NewGame();
 void GenerateMap();
 // ApplyGameSetup, then NewGame.
 bool StartGame(const GameSetup& setup);
+// Players 0..7 in their order, then, with the random turn order on, a hundred swaps of two of
+// the first `slots` places drawn with Rand().
+void ShuffleTurnOrder(int slots);

@@ -413,6 +413,18 @@ void InitWorld();
 
 bool isFleetEmpty(int16_t fleet);  // no ship of any type (also for a number outside the table)
 
+// Clamps a 32-bit amount into a 16-bit field.
+inline int16_t ToInt16(int32_t value) {
+  return int16_t(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
+}
+
+// A building slot with nothing in it.
+inline void EmptySlot(Planet& p, int slot) {
+  p.Building[slot] = BUILDING_EMPTY;
+  p.BuildingDone[slot] = 0;
+  p.BuildProgress[slot] = 0;
+}
+
 // The view position that centres the map view on a cell: X − 428 + 30 clamped to the scroll
 // limits, or the middle of the limits on maps at most 16 cells wide; likewise vertically with
 // Y, the view height and maps of at most 14 rows.

@@ -7,6 +7,7 @@
 
 #include "app/log.h"
 #include "data/language.h"
+#include "app/random.h"
 #include "data/parameters.h"
 #include "economy_test_support.h"
 #include "rules/fleets.h"
@@ -1181,6 +1182,26 @@ TEST(Anomalies, AgeingMovesThoseWhoseLifeRunsOut) {
   EXPECT_EQ(gAnomaly[staying].Life, 1);
   EXPECT_EQ(gAnomaly[staying].MapNr, CellAt(1, 1));
   EXPECT_EQ(gListAnomaly.NrElem, 2);
+}
+
+// On a full map an anomaly whose life runs out finds only the cell it leaves, and its 1001
+// draws often miss that one: it is then gone, and the walk goes on with the next.
+TEST(Anomalies, OneThatFindsNoFreeCellIsGoneAndTheWalkGoesOn) {
+  MakeTestMap(32, 32);
+  SetupTestPlayers(2, CREDO_WARMONGER);
+  SRand(5);
+  const int EXPIRING = 10;
+  for (int i = 0; i < EXPIRING; i++) PutAnomaly(int16_t(i * 37), ANOMALY_SMALL_WRECK, 1);
+  int16_t lasting = PutAnomaly(int16_t(1000), ANOMALY_SMALL_CLOUD, 3);
+  for (int16_t c = 0; c < gListMap.NrElem; c++) {
+    if (gMap[c].AnomalyNr == NONE) PutPlanet(c, PLANET_DESERT, SIZE_SMALL, -1);
+  }
+  AgeAnomalies();
+  EXPECT_GT(gListAnomaly.NrElem, 1);
+  EXPECT_LT(gListAnomaly.NrElem, EXPIRING + 1);
+  EXPECT_EQ(gMap[1000].AnomalyNr, lasting);
+  EXPECT_EQ(gAnomaly[lasting].Life, 2);
+  EXPECT_WORLD_SOUND();
 }
 
 TEST(Anomalies, AnUpsideDownLifeRangeGivesTheLowestLife) {
