@@ -122,7 +122,7 @@ uint32_t DrawText(const Font* font, const char* text, float x, float y, int alig
   return current;
 }
 
-int LineHeight(const Font* font) { return font->GlyphH[' '] + 2; }
+int LineHeight(const Font* font) { return font->GlyphH[int(' ')] + 2; }
 
 void DrawTextLines(const Font* font, const char* text, float x, float y, int align, uint32_t colour) {
   if (!text) return;

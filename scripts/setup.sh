@@ -9,7 +9,7 @@ BUILD="${ORBELUNE_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev zlib1g-dev
-  libfreetype-dev fonts-dejavu-core libgtk-3-dev
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool clang libclang-rt-14-dev
 )

@@ -24,12 +24,14 @@ play() {
   printf '%s\n' "$out"
 }
 
-# A handful of short games on small and medium maps.
+# A handful of short games on maps of every size.
 for args in "--seed 1 --players 2 --size small" \
             "--seed 2 --players 3 --size small --density dense --random-order" \
             "--seed 3 --players 4 --size medium" \
             "--seed 4 --players 4 --size medium --density sparse --random-order" \
-            "--seed 5 --players 2 --size 12x10 --density 40"; do
+            "--seed 5 --players 2 --size 12x10 --density 40" \
+            "--seed 7 --players 8 --size large" \
+            "--seed 8 --players 6 --size 32x32 --density dense --random-order"; do
   # shellcheck disable=SC2086
   first=$(play $args --max-turns 60 | untimed)
   # shellcheck disable=SC2086

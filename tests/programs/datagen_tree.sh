@@ -30,4 +30,11 @@ mkdir -p good/lang
 printf 'name=T\xc3\xbck\xc3\xb6r\n' > good/lang/lang_x.txt
 "$GEN" --assets good --only "text files" out2 > /dev/null
 printf 'name=T\xfck\xf6r\n' | cmp - out2/lang/lang_x.txt
+# The contact sheet: one PNG of every picture generated; bad arguments exit 2.
+"$GEN" --assets "$SRC/assets" --only cursor --contact-sheet sheet.png > /dev/null
+[ "$(head -c 8 sheet.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || { echo "no PNG sheet"; exit 1; }
+set +e
+"$GEN" --bogus out3 > /dev/null 2>&1; code=$?
+set -e
+[ "$code" -eq 2 ] || { echo "expected exit 2 for a bad option, got $code"; exit 1; }
 echo "datagen tree ok"

@@ -42,4 +42,21 @@ expect_exit 2 "$PAK" list magic.pak
 expect_exit 2 "$PAK" extract empty.pak x
 expect_exit 2 "$PAK" list missing.pak
 expect_exit 2 "$PAK" frobnicate
+
+# Entry names that would write outside the target folder are refused before anything is written:
+# the name "ab\cd.txt" of a one-file archive is patched (names are stored scrambled).
+mkdir -p one/ab && printf 'evil' > one/ab/cd.txt
+"$PAK" build one one.pak
+for bad in '..\cd.txt' '\b\cd.txt' 'a:\cd.txt'; do
+  BAD="$bad" perl -0777 -pe '
+    for my $k (0 .. 255) {
+      my ($from, $to) = map { join "", map { chr(ord($_) ^ $k) } split //, $_ } ("ab\\cd.txt", $ENV{BAD});
+      last if s/\Q$from\E/$to/;
+    }' one.pak > bad.pak
+  ! cmp -s one.pak bad.pak || { echo "could not patch the name to $bad"; exit 1; }
+  rm -rf inside; mkdir inside
+  expect_exit 2 "$PAK" extract bad.pak inside/x
+  grep -q "refusing entry name" err.txt
+  [ ! -e cd.txt ] && [ ! -e inside/cd.txt ] && [ ! -e inside/x/cd.txt ] || { echo "extracted $bad"; exit 1; }
+done
 echo "pak tool ok"

@@ -69,7 +69,8 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
   }
   FT_Face face;
   if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
-    AddError(out, "cannot open font " + path + " (Debian package fonts-dejavu-core)");
+    AddError(out, "cannot open font " + path +
+                      " (Debian packages fonts-dejavu-core and fonts-dejavu-extra)");
     FT_Done_FreeType(lib);
     return;
   }
