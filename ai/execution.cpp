@@ -249,14 +249,10 @@ bool ExecuteNextPair() {
       // a fleet of the player's own now.
       if (!IsFleetInUse(target.Index) || gFleet[target.Index].Owner == player) return GiveUp(pair);
       return AttackFleet(pair, actor.Index, target.Index);
-    case TARGET_FREE_PLANET:
-      return ColonisePlanet(pair, actor.Index, target.Index);
-    case TARGET_ENEMY_PLANET:
-      return AttackPlanet(pair, actor.Index, target.Index);
-    case TARGET_ANOMALY:
-      return TakeAnomaly(pair, actor.Index, target.Index);
-    default:
-      return GiveUp(pair);
+    case TARGET_FREE_PLANET: return ColonisePlanet(pair, actor.Index, target.Index);
+    case TARGET_ENEMY_PLANET: return AttackPlanet(pair, actor.Index, target.Index);
+    case TARGET_ANOMALY: return TakeAnomaly(pair, actor.Index, target.Index);
+    default: return GiveUp(pair);
   }
 }
 
@@ -392,12 +388,8 @@ void AIStep() {
       AIActed = ExecuteNextPair() ? 1 : 0;
       AIState = AISTATE_AFTER_PAIR;
       return;
-    case AISTATE_AFTER_PAIR:
-      AfterPair();
-      return;
-    case AISTATE_RETURN:
-      ReturnStep();
-      return;
+    case AISTATE_AFTER_PAIR: AfterPair(); return;
+    case AISTATE_RETURN: ReturnStep(); return;
     case AISTATE_BUILD:
       BuildOrders();
       AIState = AISTATE_RESEARCH;
@@ -406,11 +398,7 @@ void AIStep() {
       ResearchChoice();
       AIState = AISTATE_END_TURN;
       return;
-    case AISTATE_END_TURN:
-      NextTurn();
-      return;
-    default:
-      AIState = AISTATE_BEGIN;
-      return;
+    case AISTATE_END_TURN: NextTurn(); return;
+    default: AIState = AISTATE_BEGIN; return;
   }
 }

@@ -77,13 +77,10 @@ struct ActorView {
 
 int16_t TargetCell(const AITarget& t) {
   switch (t.Kind) {
-    case TARGET_FLEET:
-      return gFleet[t.Index].MapNr;
+    case TARGET_FLEET: return gFleet[t.Index].MapNr;
     case TARGET_ENEMY_PLANET:
-    case TARGET_FREE_PLANET:
-      return gPlanet[t.Index].MapNr;
-    default:
-      return gAnomaly[t.Index].MapNr;
+    case TARGET_FREE_PLANET: return gPlanet[t.Index].MapNr;
+    default: return gAnomaly[t.Index].MapNr;
   }
 }
 
@@ -177,16 +174,11 @@ bool ScorePair(const TargetView& t, const ActorView& a, int player, float* score
     return t.Kind == TARGET_FREE_PLANET && ScoreLaunchingPlanet(t, a, player, score);
   }
   switch (t.Kind) {
-    case TARGET_FLEET:
-      return ScoreFleetTarget(t, a, score);
-    case TARGET_FREE_PLANET:
-      return ScoreColonisingFleet(t, a, player, score);
-    case TARGET_ENEMY_PLANET:
-      return ScoreEnemyPlanet(t, a, player, score);
-    case TARGET_ANOMALY:
-      return ScoreAnomaly(t, a, player, score);
-    default:
-      return false;
+    case TARGET_FLEET: return ScoreFleetTarget(t, a, score);
+    case TARGET_FREE_PLANET: return ScoreColonisingFleet(t, a, player, score);
+    case TARGET_ENEMY_PLANET: return ScoreEnemyPlanet(t, a, player, score);
+    case TARGET_ANOMALY: return ScoreAnomaly(t, a, player, score);
+    default: return false;
   }
 }
 

@@ -28,8 +28,7 @@ static const FatalText FATAL_TEXTS[] = {
     {1104, "A Direct3D eszköz létrehozása sikertelen.", "CreateDevice"},
 };
 
-void FatalErrorMessage(int code, uint16_t languageId, char* title, int titleSize, char* text,
-                       int textSize) {
+void FatalErrorMessage(int code, uint16_t languageId, char* title, int titleSize, char* text, int textSize) {
   bool hungarian = languageId == LANGUAGE_HUNGARIAN;
   const char* description = hungarian ? "Ismeretlen hiba." : "Unknown error.";
   for (const FatalText& t : FATAL_TEXTS)
@@ -40,8 +39,7 @@ void FatalErrorMessage(int code, uint16_t languageId, char* title, int titleSize
              "A program futása során végzetes hiba történt!\nHibakód: %d\nHiba leírása: %s", code,
              description);
   else
-    snprintf(text, size_t(textSize), "Critical Error!\nError Code: %d\nText: %s", code,
-             description);
+    snprintf(text, size_t(textSize), "Critical Error!\nError Code: %d\nText: %s", code, description);
 }
 
 void FatalError(int code) {

@@ -6,6 +6,6 @@
 constexpr int RAND_LIMIT = 32767;
 
 void SRand(uint32_t seed);
-int Rand();                  // 0 .. RAND_LIMIT
-uint32_t RandState();        // the generator's state, for saving a replay point in tests
+int Rand();            // 0 .. RAND_LIMIT
+uint32_t RandState();  // the generator's state, for saving a replay point in tests
 void SetRandState(uint32_t state);

@@ -10,8 +10,7 @@
 
 constexpr const char* TOOL_DISPLAY_NAME = "Orbelune - Config v1.02";
 
-const Settings DEFAULT_SETTINGS = {1024, 768, 0, FORMAT_X8R8G8B8, true, false, false, true,
-                                   50, 50, "eng"};
+const Settings DEFAULT_SETTINGS = {1024, 768, 0, FORMAT_X8R8G8B8, true, false, false, true, 50, 50, "eng"};
 const DisplayMode DEFAULT_DISPLAY_MODE = {1024, 768, 0, FORMAT_X8R8G8B8};
 
 Settings gSettings = DEFAULT_SETTINGS;
@@ -23,8 +22,8 @@ static int ClampVolume(int v) { return v < 0 ? 0 : v > 100 ? 100 : v; }
 
 // "true", "1", "on", "false", "0", "off" are accepted; any other word is not.
 static bool ReadBoolWord(const char* text, bool* value) {
-  bool known = KeyIs(text, "true") || KeyIs(text, "1") || KeyIs(text, "on") ||
-               KeyIs(text, "false") || KeyIs(text, "0") || KeyIs(text, "off");
+  bool known = KeyIs(text, "true") || KeyIs(text, "1") || KeyIs(text, "on") || KeyIs(text, "false") ||
+               KeyIs(text, "0") || KeyIs(text, "off");
   if (known) ReadBool(text, value);
   return known;
 }
@@ -100,8 +99,8 @@ static bool LoadFromDisk(FileStream* fs, const char* path) {
   return ok;
 }
 
-bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requested,
-                      bool* refreshAuto, bool* wscExplicit) {
+bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requested, bool* refreshAuto,
+                      bool* wscExplicit) {
   FileStream fs;
   InitFileStream(&fs, path);
   bool loaded = form == SETTINGS_FORM_TOOL ? LoadFromDisk(&fs, path) : LoadFileNow(&fs);
@@ -111,10 +110,10 @@ bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requ
   return loaded;
 }
 
-static const char* REFRESH_COMMENT = "\t\t// RefreshRate in Hz (auto = autodetect). (Only in FullScreen mode.)\n";
+static const char* REFRESH_COMMENT =
+    "\t\t// RefreshRate in Hz (auto = autodetect). (Only in FullScreen mode.)\n";
 
-bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto,
-                       bool wscExplicit) {
+bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto, bool wscExplicit) {
   FILE* f = fopen(path, "w");
   if (!f) return false;
   bool tool = form == SETTINGS_FORM_TOOL;

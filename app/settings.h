@@ -38,16 +38,14 @@ constexpr int SETTINGS_FORM_GAME = 0;
 constexpr int SETTINGS_FORM_TOOL = 1;
 
 // Applies every key of a loaded file from its start. True when a lang key was read.
-bool ParseSettings(FileStream* fs, Settings* s, DisplayMode* requested, bool* refreshAuto,
-                   bool* wscExplicit);
+bool ParseSettings(FileStream* fs, Settings* s, DisplayMode* requested, bool* refreshAuto, bool* wscExplicit);
 // Reads a whole settings file; Lang becomes "eng" when none was read. False when the file
 // could not be read (everything else is then left as it was).
-bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requested,
-                      bool* refreshAuto, bool* wscExplicit);
+bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requested, bool* refreshAuto,
+                      bool* wscExplicit);
 // Writes the whole file anew; false when it cannot be created.
-bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto,
-                       bool wscExplicit);
+bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto, bool wscExplicit);
 
 void SettingsFilePath(char* out, int size);  // gUserFolder + "orbelune.cfg"
-void ReadSettings();   // into gSettings, gRequestedMode and the two flags
-void WriteSettings();  // from gSettings and the two flags
+void ReadSettings();                         // into gSettings, gRequestedMode and the two flags
+void WriteSettings();                        // from gSettings and the two flags

@@ -1,9 +1,10 @@
 // Path planning on the largest map (32 × 32 cells): a fleet in one corner plans its way to the
 // far corner, across an open map and across one strewn with enemy fleets and planets.
+#include "rules/paths.h"
+
 #include <benchmark/benchmark.h>
 
 #include "app/random.h"
-#include "rules/paths.h"
 #include "world/map_cells.h"
 #include "world/world.h"
 

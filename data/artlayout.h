@@ -31,7 +31,7 @@ constexpr ArtRect AnomalyMinipicRect(int kind) {
 // right inside its picture, as if pushed in).
 constexpr int SLIDE_ARROW_SIZE = 31;
 constexpr int SLIDE_ARROW_X[3] = {0, 32, 64};  // normal, hovered, pressed
-constexpr int SLIDE_ARROW_Y[2] = {64, 96};      // minus, plus
+constexpr int SLIDE_ARROW_Y[2] = {64, 96};     // minus, plus
 constexpr ArtRect SlideArrowRect(int plus, int state) {
   return {SLIDE_ARROW_X[state], SLIDE_ARROW_Y[plus], SLIDE_ARROW_X[state] + SLIDE_ARROW_SIZE,
           SLIDE_ARROW_Y[plus] + SLIDE_ARROW_SIZE};

@@ -87,8 +87,7 @@ static void ReadSlice(FileStream* fs) {
 bool LoadStep(FileStream* fs) {
   gLoadStepCounter++;
   switch (fs->State) {
-    case FS_IDLE:
-      return StartLoading(fs);
+    case FS_IDLE: return StartLoading(fs);
     case FS_READING:
       ReadSlice(fs);
       if (fs->Pos == fs->Size) {
@@ -102,8 +101,7 @@ bool LoadStep(FileStream* fs) {
       fs->State = FS_LOADED;
       WriteLog("]\n", false);
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

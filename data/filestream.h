@@ -33,6 +33,6 @@ struct FileStream {
 extern uint32_t gLoadStepCounter;
 
 void InitFileStream(FileStream* fs, const char* path);
-bool LoadStep(FileStream* fs);       // true while more work remains
-bool LoadFileNow(FileStream* fs);    // runs LoadStep to the end; true when FS_LOADED
-void FreeFileStream(FileStream* fs); // frees Data and closes an open file
+bool LoadStep(FileStream* fs);        // true while more work remains
+bool LoadFileNow(FileStream* fs);     // runs LoadStep to the end; true when FS_LOADED
+void FreeFileStream(FileStream* fs);  // frees Data and closes an open file

@@ -18,5 +18,5 @@ bool SplitField(char* rest, char* token, const char* delims);
 bool KeyIs(const char* key, const char* name);  // comparison without regard to ASCII case
 // "true", "1", "on" -> true; "false", "0", "off" -> false; any other word leaves *value alone.
 void ReadBool(const char* text, bool* value);
-int ReadInt(const char* text);       // longest valid prefix; 0 without one
-float ReadFloat(const char* text);   // longest valid prefix; 0 without one
+int ReadInt(const char* text);      // longest valid prefix; 0 without one
+float ReadFloat(const char* text);  // longest valid prefix; 0 without one

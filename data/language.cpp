@@ -33,6 +33,7 @@ struct LoadFormat {
   const int32_t* Value[2];
 };
 
+// clang-format off
 const LoadFormat LOAD_FORMATS[] = {
     {TXT_tt_supply_depot, 1, {&gParam.maxship[SHIP_FIGHTER]}},
     {TXT_tooltip_fertility, 1, {&gParam.fertility_percent}},
@@ -54,6 +55,7 @@ const LoadFormat LOAD_FORMATS[] = {
     {TXT_tt_logisticsmodule, 1, {&gParam.logisticsmodulebonus}},
     {TXT_tt_workerdrones, 1, {&gParam.workerdronesbonus}},
 };
+// clang-format on
 
 // Texts that the game fills when it shows them: the values it passes, in order.
 struct ShowFormat {
@@ -61,6 +63,7 @@ struct ShowFormat {
   const char* Signature;
 };
 
+// clang-format off
 const ShowFormat SHOW_FORMATS[] = {
     {TXT_defplayername, "d"},         // player number
     {TXT_aisturn, "s"},               // player name
@@ -107,10 +110,11 @@ const ShowFormat SHOW_FORMATS[] = {
     {TXT_tt_virusbombs, "sd"},
     {TXT_tt_androidworkers, "sdd"},
 };
+// clang-format on
 
 // Message log texts that end with a line break.
-const TextId LOG_LINE_TEXTS[] = {TXT_log_colonised, TXT_log_researchlevelup,
-                                 TXT_log_rtrait_unlocked, TXT_log_building_completed};
+const TextId LOG_LINE_TEXTS[] = {TXT_log_colonised, TXT_log_researchlevelup, TXT_log_rtrait_unlocked,
+                                 TXT_log_building_completed};
 
 const LoadFormat* FindLoadFormat(int id) {
   for (const LoadFormat& f : LOAD_FORMATS) {

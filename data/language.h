@@ -8,6 +8,7 @@
 #include "data/filestream.h"
 
 // Every key the reader knows, in the order it tests them (375). TXT_<key> names the text.
+// clang-format off
 #define LANGUAGE_KEYS(X) \
   /* Main menu and in-game menu */ \
   X(loading) X(mmbutton_newgame) X(mmbutton_load) X(mmbutton_options) X(mmbutton_credits) \
@@ -113,13 +114,16 @@
   X(tt_workerdrones) \
   /* Tips */ \
   X(tip)
+// clang-format on
 
+// clang-format off
 enum TextId : int16_t {
 #define LANGUAGE_ENUM_ENTRY(key) TXT_##key,
   LANGUAGE_KEYS(LANGUAGE_ENUM_ENTRY)
 #undef LANGUAGE_ENUM_ENTRY
   TEXT_COUNT
 };
+// clang-format on
 static_assert(TEXT_COUNT == 375, "language keys");
 
 constexpr int LANG_TEXT_SIZE = 512;  // bytes of each text; longer values are cut
@@ -135,14 +139,14 @@ constexpr int PLANET_WORD_FIRST = 0;
 constexpr int TYPE_WORD_FIRST = 1;
 
 extern const char* const LANGUAGE_KEY_NAMES[TEXT_COUNT];
-extern int8_t gDateOrder[3];    // default day, month, year
-extern int8_t gPlanetTypeOrder; // default TYPE_WORD_FIRST
+extern int8_t gDateOrder[3];     // default day, month, year
+extern int8_t gPlanetTypeOrder;  // default TYPE_WORD_FIRST
 extern char gTips[MAX_TIPS][TIP_SIZE];
 extern int gNrTips;
 
-const char* LangText(TextId id);           // "" until a language sets it
-const char* LangTextByKey(const char* key); // any case; "" for a key the table does not know
-int FindTextId(const char* key);            // TextId of a key (any case), -1 when unknown
+const char* LangText(TextId id);             // "" until a language sets it
+const char* LangTextByKey(const char* key);  // any case; "" for a key the table does not know
+int FindTextId(const char* key);             // TextId of a key (any case), -1 when unknown
 
 // Empties every text and the tips and restores the default date and word orders.
 void ResetLanguage();

@@ -29,7 +29,7 @@ extern PakEntry* gPakIndex;
 
 void ReadPakIndex();
 void FreePakIndex();
-const PakEntry* FindPakEntry(const char* path);                 // byte-exact name compare
+const PakEntry* FindPakEntry(const char* path);                // byte-exact name compare
 FILE* OpenPakEntry(const char* path, const PakEntry** entry);  // positioned at the data
 uint32_t ReadPakBytes(uint8_t* dest, uint32_t count, FILE* file, const PakEntry* entry);
 
@@ -46,7 +46,7 @@ const char* PakResultText(int result);
 
 // Writing an archive: names scrambled, every file's data scrambled.
 struct PakSource {
-  const char* Name;     // game name with backslashes
+  const char* Name;  // game name with backslashes
   const uint8_t* Data;
   uint32_t Size;
 };

@@ -11,6 +11,7 @@ GameParameters gParam;
 
 namespace {
 
+// clang-format off
 enum ValueKind : uint8_t {
   V_INT,             // signed 32-bit integers
   V_INT16,           // signed 16-bit integers
@@ -21,17 +22,19 @@ enum ValueKind : uint8_t {
   V_ANOMALY_LIFE,    // lowest and highest life of three anomaly kinds
   V_ANOMALY_MINSHIP  // one value for three anomaly kinds
 };
+// clang-format on
 
 struct ParameterKey {
   const char* Name;
   ValueKind Kind;
-  uint8_t Count;      // values of a list key
-  bool SmallFirst;    // listed small first, stored by the size enumeration (large first)
-  void* Target;       // first value
+  uint8_t Count;    // values of a list key
+  bool SmallFirst;  // listed small first, stored by the size enumeration (large first)
+  void* Target;     // first value
 };
 
 GameParameters& P = gParam;
 
+// clang-format off
 constexpr ParameterKey KEYS[PARAMETER_KEY_COUNT] = {
     // Map and setup.
     {"mapsize_small", V_INT16, 2, false, &P.mapsize[0][0]},
@@ -195,6 +198,7 @@ constexpr ParameterKey KEYS[PARAMETER_KEY_COUNT] = {
     {"virusbombsbonus", V_INT16, 2, false, &P.virusbombsbonus[0]},
     {"androidworkersbonus", V_HUNDREDTHS, 3, false, &P.androidworkersbonus[0]},
 };
+// clang-format on
 
 }  // namespace
 
@@ -254,8 +258,7 @@ void SetDefaultParameters() {
   memcpy(P.propulsion_level, sight, sizeof sight);
   memcpy(P.empire_level, empire, sizeof empire);
 
-  const int32_t modifiers[MODIFIERS] = {20, 10, 10, 10, 5, 10, 10, 25, 100,
-                                        30, 20, 20, 2,  3,  15, 10, 30};
+  const int32_t modifiers[MODIFIERS] = {20, 10, 10, 10, 5, 10, 10, 25, 100, 30, 20, 20, 2, 3, 15, 10, 30};
   for (int m = 0; m < MODIFIERS; m++) P.modifier[m] = BattleModifier{modifiers[m], 0, 0};
 
   P.fertility_percent = 100;
@@ -285,26 +288,17 @@ static int32_t ToHundredths(const char* text) {
 static void StoreValue(const ParameterKey& k, int i, const char* text) {
   int at = k.SmallFirst ? k.Count - 1 - i : i;
   switch (k.Kind) {
-    case V_INT:
-      static_cast<int32_t*>(k.Target)[at] = ReadInt(text);
-      break;
-    case V_INT16:
-      static_cast<int16_t*>(k.Target)[at] = int16_t(ReadInt(text));
-      break;
-    case V_HUNDREDTHS:
-      static_cast<int32_t*>(k.Target)[at] = ToHundredths(text);
-      break;
-    case V_FLOAT:
-      static_cast<float*>(k.Target)[at] = ReadFloat(text);
-      break;
+    case V_INT: static_cast<int32_t*>(k.Target)[at] = ReadInt(text); break;
+    case V_INT16: static_cast<int16_t*>(k.Target)[at] = int16_t(ReadInt(text)); break;
+    case V_HUNDREDTHS: static_cast<int32_t*>(k.Target)[at] = ToHundredths(text); break;
+    case V_FLOAT: static_cast<float*>(k.Target)[at] = ReadFloat(text); break;
     case V_ANOMALY_LIFE:  // three kinds of one size, lowest (i = 0) or highest (i = 1)
       for (int kind = 0; kind < 3; kind++) static_cast<int32_t*>(k.Target)[kind * 2 + i] = ReadInt(text);
       break;
     case V_ANOMALY_MINSHIP:
       for (int kind = 0; kind < 3; kind++) static_cast<int16_t*>(k.Target)[kind] = int16_t(ReadInt(text));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -380,6 +374,4 @@ void LoadParameters() {
   FreeFileStream(&fs);
 }
 
-const char* ParameterKeyName(int i) {
-  return i >= 0 && i < PARAMETER_KEY_COUNT ? KEYS[i].Name : nullptr;
-}
+const char* ParameterKeyName(int i) { return i >= 0 && i < PARAMETER_KEY_COUNT ? KEYS[i].Name : nullptr; }

@@ -45,9 +45,9 @@ struct GameParameters {
   int16_t pdpmax;
   int16_t defpdp[3];  // sparse, medium, dense
   // Planets and population.
-  int32_t kezdopopulacio;       // h
-  int32_t populacionovekedes;   // h
-  int32_t kolonizalopopulacio;  // h
+  int32_t kezdopopulacio;              // h
+  int32_t populacionovekedes;          // h
+  int32_t kolonizalopopulacio;         // h
   int32_t maxpopulacio[PLANET_SIZES];  // h, by size (the file lists small first)
   int32_t maxpopenv;                   // h
   int32_t maxbuilding[PLANET_SIZES];   // by size (the file lists small first)
@@ -61,7 +61,7 @@ struct GameParameters {
   int32_t bomberrate;   // h
   // Ships.
   int32_t maxship[SHIP_TYPES];
-  int32_t range[SHIP_TYPES];  // range_coloniser, range_fighter, range_bomber
+  int32_t range[SHIP_TYPES];         // range_coloniser, range_fighter, range_bomber
   int32_t fighter_hp;                // h
   int32_t fighter_damage[2];         // h
   int32_t neutralfighter_hp;         // h

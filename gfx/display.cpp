@@ -21,6 +21,7 @@ bool gbHasDevice = false;
 bool gbSpriteDrawer = false;
 int gWindowX = 0, gWindowY = 0, gWindowOuterWidth = 0, gWindowOuterHeight = 0;
 
+// clang-format off
 static const char* const FORMAT_NAMES[] = {
     "R8G8B8 - 24 bit",       "A8R8G8B8 - 32 bit",    "X8R8G8B8 - 32 bit",
     "R5G6B5 - 16 bit",       "X1R5G5B5 - 16 bit",    "A1R5G5B5 - 16 bit",
@@ -29,6 +30,7 @@ static const char* const FORMAT_NAMES[] = {
     "A8B8G8R8 - 32 bit",     "X8B8G8R8 - 32 bit",    "G16R16 - 32 bit",
     "A2R10G10B10 - 32 bit",  "A16B16G16R16 - 64 bit",
 };
+// clang-format on
 constexpr int FIRST_NAMED_FORMAT = 20;
 
 const char* FormatName(int format) {
@@ -37,8 +39,7 @@ const char* FormatName(int format) {
   static int next = 0;
   if (format == 0) return "Ismeretlen";
   int index = format - FIRST_NAMED_FORMAT;
-  if (index >= 0 && index < int(sizeof FORMAT_NAMES / sizeof FORMAT_NAMES[0]))
-    return FORMAT_NAMES[index];
+  if (index >= 0 && index < int(sizeof FORMAT_NAMES / sizeof FORMAT_NAMES[0])) return FORMAT_NAMES[index];
   char* text = numbers[next];
   next = (next + 1) % 4;
   snprintf(text, sizeof numbers[0], "%d", format);
@@ -46,8 +47,8 @@ const char* FormatName(int format) {
 }
 
 void DescribeMode(const DisplayMode* mode, char* out, size_t size) {
-  snprintf(out, size, "Felbontás: %dx%d@%d, Formátum: %s", mode->Width, mode->Height,
-           mode->RefreshRate, FormatName(mode->Format));
+  snprintf(out, size, "Felbontás: %dx%d@%d, Formátum: %s", mode->Width, mode->Height, mode->RefreshRate,
+           FormatName(mode->Format));
 }
 
 bool WideScreenCorrectionOn() {
@@ -136,11 +137,15 @@ bool FindDisplayMode(DisplayMode* candidate) {
 
   const FormatOffer* chosen = nullptr;
   if (candidate->Format == FORMAT_X8R8G8B8) {
-    if (bits32.Exists) chosen = &bits32;
-    else if (bits16.Exists) chosen = &bits16;
+    if (bits32.Exists)
+      chosen = &bits32;
+    else if (bits16.Exists)
+      chosen = &bits16;
   } else {
-    if (bits16.Exists) chosen = &bits16;
-    else if (bits32.Exists) chosen = &bits32;
+    if (bits16.Exists)
+      chosen = &bits16;
+    else if (bits32.Exists)
+      chosen = &bits32;
   }
   if (!chosen) return false;
   candidate->Format = chosen == &bits32 ? FORMAT_X8R8G8B8 : FORMAT_R5G6B5;
@@ -185,10 +190,9 @@ bool SetupDisplay() {
     FatalError(1102);
     return false;
   }
-  gbWindowedPossible =
-      gDesktopMode.Format == FORMAT_X8R8G8B8 || gDesktopMode.Format == FORMAT_R5G6B5;
-  WriteLogF(false, "\n Eredeti felbontás: %dx%d@%d, Formátum: %s\n", gDesktopMode.Width,
-            gDesktopMode.Height, gDesktopMode.RefreshRate, FormatName(gDesktopMode.Format));
+  gbWindowedPossible = gDesktopMode.Format == FORMAT_X8R8G8B8 || gDesktopMode.Format == FORMAT_R5G6B5;
+  WriteLogF(false, "\n Eredeti felbontás: %dx%d@%d, Formátum: %s\n", gDesktopMode.Width, gDesktopMode.Height,
+            gDesktopMode.RefreshRate, FormatName(gDesktopMode.Format));
   DetectWideScreen();
   WriteLog("\n--- Folyamat\n\n", false);
 
@@ -240,13 +244,11 @@ bool CreateMainWindow() {
   gPlatform.GetScreenSize(&screenWidth, &screenHeight);
   gWindowOuterWidth = gSettings.Width + 2 * frame;
   gWindowOuterHeight = gSettings.Height + 2 * frame + caption;
-  CentreWindow(screenWidth, screenHeight, &gWindowOuterWidth, &gWindowOuterHeight, &gWindowX,
-               &gWindowY);
+  CentreWindow(screenWidth, screenHeight, &gWindowOuterWidth, &gWindowOuterHeight, &gWindowX, &gWindowY);
   if (gSettings.FullScreen)
-    return gPlatform.CreateWindow(PROGRAM_DISPLAY_NAME, true, 0, 0, gSettings.Width,
-                                  gSettings.Height);
-  return gPlatform.CreateWindow(PROGRAM_DISPLAY_NAME, false, gWindowX, gWindowY,
-                                gWindowOuterWidth, gWindowOuterHeight);
+    return gPlatform.CreateWindow(PROGRAM_DISPLAY_NAME, true, 0, 0, gSettings.Width, gSettings.Height);
+  return gPlatform.CreateWindow(PROGRAM_DISPLAY_NAME, false, gWindowX, gWindowY, gWindowOuterWidth,
+                                gWindowOuterHeight);
 }
 
 static int PresentationInterval() {
@@ -307,14 +309,12 @@ int ResetDevice() {
 
 static void LogNewMode() {
   const PresentParams& p = gPresentParams;
-  DisplayMode mode{p.BackBufferWidth, p.BackBufferHeight, p.FullScreenRefreshRate,
-                   p.BackBufferFormat};
+  DisplayMode mode{p.BackBufferWidth, p.BackBufferHeight, p.FullScreenRefreshRate, p.BackBufferFormat};
   char text[128];
   DescribeMode(&mode, text, sizeof text);
   WriteLogF(true, "### Beállított képernyőmód: %s%s%s%s\n", text,
             p.Windowed ? ", Ablakos mód" : ", Teljes képernyős mód",
-            p.PresentationInterval == PRESENT_INTERVAL_ONE ? ", VSync: Be" : ", VSync: Ki",
-            WscState());
+            p.PresentationInterval == PRESENT_INTERVAL_ONE ? ", VSync: Be" : ", VSync: Ki", WscState());
 }
 
 void SwitchToWindowed() {

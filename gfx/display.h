@@ -8,7 +8,7 @@
 
 constexpr float DESIGN_WIDTH = 1024.0f;
 constexpr float DESIGN_HEIGHT = 768.0f;
-constexpr float WSC_FACTOR = 0.8333333f;  // the squeeze: the design space covers 5/6 of the width
+constexpr float WSC_FACTOR = 0.8333333f;   // the squeeze: the design space covers 5/6 of the width
 constexpr float WSC_ASPECT_LIMIT = 1.34f;  // desktops wider than this get the correction
 
 extern DisplayMode gDesktopMode;

@@ -12,8 +12,8 @@ extern Tween gTooltipTween;  // -256 .. 255: the tooltip box's alpha
 extern Tween gDimTween;      // 0 .. 128: the dimming behind popups
 
 void StartFadeIn();
-void StartFadeOut();   // reverses from wherever the fade stands
-bool UpdateFade();     // true when the fade reached its bound in this step
+void StartFadeOut();  // reverses from wherever the fade stands
+bool UpdateFade();    // true when the fade reached its bound in this step
 
 void InitScreenTweens();    // both standing at their start, speed 0, no loop
 void UpdateScreenTweens();  // once per logic step, in every scene

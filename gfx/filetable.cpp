@@ -6,11 +6,10 @@
 #include "app/settings.h"
 #include "data/keyvalue.h"
 
-static constexpr FileRecord Image(const char* name, int slot, int width, int height,
-                                  float pivotX = 0, float pivotY = 0, float displayWidth = 0,
-                                  float displayHeight = 0) {
-  return FileRecord{name,           USE_IMAGE,     VARIANT_ALWAYS, int16_t(slot),
-                    int16_t(width), int16_t(height), displayWidth, displayHeight,
+static constexpr FileRecord Image(const char* name, int slot, int width, int height, float pivotX = 0,
+                                  float pivotY = 0, float displayWidth = 0, float displayHeight = 0) {
+  return FileRecord{name,           USE_IMAGE,       VARIANT_ALWAYS, int16_t(slot),
+                    int16_t(width), int16_t(height), displayWidth,   displayHeight,
                     pivotX,         pivotY};
 }
 

@@ -8,6 +8,7 @@
 #include "data/filestream.h"
 #include "gfx/texture.h"
 
+// clang-format off
 enum FileUse : uint8_t {
   USE_IMAGE,     // a picture with a texture slot
   USE_FONT,      // a font description (.fnt); its glyph picture is an image
@@ -15,6 +16,7 @@ enum FileUse : uint8_t {
   USE_MUSIC,
   USE_PARTICLE,  // a particle description (.prt)
 };
+// clang-format on
 
 // Files that exist per language: one of them is in force, by the language of the settings.
 enum FileVariant : uint8_t {
@@ -37,6 +39,7 @@ struct FileRecord {
 
 // Texture slots. A family of files has consecutive slots from its first one, in the order of
 // the table (colours: white, cyan, yellow, purple, red, green, blue, darkgreen, orange).
+// clang-format off
 enum TextureSlotNr : int16_t {
   TEX_KURZOR, TEX_WSC, TEX_TOOLTIP, TEX_WHITEBOX, TEX_LOADINGBAR, TEX_LOADINGSCREEN_PIC,
   TEX_TITLESCREEN, TEX_TITLESCREEN_UI, TEX_RACE_CREATION_BACKGROUND, TEX_RACECREATIONBOX,
@@ -69,15 +72,16 @@ enum TextureSlotNr : int16_t {
   TEX_OVERLAY_LAYER,
   TEX_COUNT,
 };
+// clang-format on
 
 constexpr int LAYER_SIZE = 1024;
 
 extern const FileRecord gFileTable[];
 extern const int FILE_COUNT;
 
-extern FileStream gFileStream[];            // one per record of the table
-extern Sprite gSprite[TEX_COUNT];           // the initial sprite of every slot
-extern int16_t gSlotFile[TEX_COUNT];        // the record in force for an image slot, -1 none
+extern FileStream gFileStream[];      // one per record of the table
+extern Sprite gSprite[TEX_COUNT];     // the initial sprite of every slot
+extern int16_t gSlotFile[TEX_COUNT];  // the record in force for an image slot, -1 none
 
 bool FileInForce(const FileRecord* record, const char* lang);
 int FindFileRecord(const char* name);  // index in the table, -1 when absent

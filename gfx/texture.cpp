@@ -87,8 +87,8 @@ void ReleaseSlotTexture(int16_t slot) {
 DrawSpace CurrentDrawSpace() {
   if (gbDrawingLayer) return DrawSpace{1, 1, false, DESIGN_WIDTH};
   float width = float(gSettings.Width);
-  return DrawSpace{width / DESIGN_WIDTH, float(gSettings.Height) / DESIGN_HEIGHT,
-                   WideScreenCorrectionOn(), width};
+  return DrawSpace{width / DESIGN_WIDTH, float(gSettings.Height) / DESIGN_HEIGHT, WideScreenCorrectionOn(),
+                   width};
 }
 
 // Source pixel p (from the rectangle's corner): turned by -Rotation about the pivot, scaled by
@@ -133,7 +133,6 @@ void DrawSprite(const Sprite* s) {
   DrawSpace space = CurrentDrawSpace();
   float xy[8];
   SpriteCorners(s, &space, xy);
-  const float src[4] = {float(s->SrcLeft), float(s->SrcTop), float(s->SrcRight),
-                        float(s->SrcBottom)};
+  const float src[4] = {float(s->SrcLeft), float(s->SrcTop), float(s->SrcRight), float(s->SrcBottom)};
   gPlatform.DrawQuad(texture, xy, src, s->Colour, gSpriteBlend);
 }

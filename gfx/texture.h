@@ -11,7 +11,7 @@ constexpr int MAX_TEXTURE_SLOTS = 256;
 constexpr uint32_t TINT_WHITE = 0xFFFFFFFF;
 
 struct TextureSlot {
-  bool Wanted;           // the scene in force needs it; only wanted slots get a texture
+  bool Wanted;  // the scene in force needs it; only wanted slots get a texture
   GfxTexture* Texture;
   int32_t TexWidth;
   int32_t TexHeight;
@@ -42,10 +42,10 @@ void ReleaseSlotTexture(int16_t slot);
 
 // Scale and squeeze from design pixels to the pixels of the current target.
 struct DrawSpace {
-  float ScaleX;   // target pixels per design pixel
+  float ScaleX;  // target pixels per design pixel
   float ScaleY;
-  bool Squeeze;   // the widescreen correction
-  float Width;    // target width, for the squeeze's offset
+  bool Squeeze;  // the widescreen correction
+  float Width;   // target width, for the squeeze's offset
 };
 DrawSpace CurrentDrawSpace();
 // The four corners (top-left, top-right, bottom-right, bottom-left) in target pixels.

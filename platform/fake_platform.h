@@ -15,12 +15,12 @@ struct FakePlatformState {
   bool DesktopFails;
   bool VideoFails;
   bool WindowFails;
-  int DeviceResult;           // CreateDevice answers this when not GFX_OK
+  int DeviceResult;  // CreateDevice answers this when not GFX_OK
   SystemInfo Machine;
 
-  int CooperativeLevel;       // answered by TestCooperativeLevel
-  int PresentResult;          // answered by Present when not GFX_OK (nothing is shown then)
-  int ResetResult;            // answered by ResetDevice when not GFX_OK
+  int CooperativeLevel;  // answered by TestCooperativeLevel
+  int PresentResult;     // answered by Present when not GFX_OK (nothing is shown then)
+  int ResetResult;       // answered by ResetDevice when not GFX_OK
   int ResetCount;
   int SleptMs;
 

@@ -34,7 +34,7 @@ struct DeviceCaps {
 };
 
 constexpr int PRESENT_INTERVAL_DEFAULT = 0;
-constexpr int PRESENT_INTERVAL_ONE = 1;        // one retrace per present
+constexpr int PRESENT_INTERVAL_ONE = 1;  // one retrace per present
 constexpr int PRESENT_INTERVAL_IMMEDIATE = 2;
 
 struct PresentParams {
@@ -60,7 +60,7 @@ struct SystemInfo {
   char Processor[512];
   int32_t ProcessorCount;
   uint64_t TotalMemoryBytes;
-  char OsName[256];      // a display name ("Linux 6.1.0-18-amd64"); empty: use the version table
+  char OsName[256];  // a display name ("Linux 6.1.0-18-amd64"); empty: use the version table
   int32_t OsMajor;
   int32_t OsMinor;
   char OsExtra[256];     // appended after " - " when not empty (the distribution's name)
@@ -68,7 +68,7 @@ struct SystemInfo {
   bool DirectXDetected;  // false: the version could not be determined at all
   int32_t DirectXMajor;  // the service level of the graphics layer; 0 when it does not work
   int32_t DirectXMinor;
-  char DirectXLetter;    // 0 or 'a'..'z'
+  char DirectXLetter;  // 0 or 'a'..'z'
 };
 
 // Results of the drawing device. 0 is success.
@@ -93,6 +93,7 @@ struct GfxTexture;  // a texture or render target of the device
 struct GfxImage;    // a decoded picture waiting to become a texture
 
 // Window messages, as the game's window procedure receives them.
+// clang-format off
 enum MessageKind : int {
   MSG_NONE = 0,
   MSG_CREATE,
@@ -109,6 +110,7 @@ enum MessageKind : int {
   MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
   MSG_QUIT,
 };
+// clang-format on
 
 constexpr int MOUSE_LEFT = 0;
 constexpr int MOUSE_RIGHT = 1;
@@ -201,14 +203,13 @@ struct PlatformApi {
   void (*Clear)(uint32_t argb);
   // xy: the four corners (top-left, top-right, bottom-right, bottom-left) in target pixels;
   // src: left, top, right, bottom of the source rectangle in texture pixels.
-  void (*DrawQuad)(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb,
-                   int blend);
+  void (*DrawQuad)(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb, int blend);
   // Reads ARGB pixels of a target (nullptr: the back buffer).
   bool (*ReadPixels)(GfxTexture* target, int x, int y, int width, int height, uint32_t* argb);
   const char* (*ResultName)(int result);
 };
 
-extern PlatformApi gPlatform;       // the table in use
+extern PlatformApi gPlatform;           // the table in use
 extern const PlatformApi gSdlPlatform;  // the real one, on SDL2
 
 // True when the environment asks for no interaction (tests, CI): error boxes go to stderr.
@@ -221,8 +222,8 @@ constexpr int MAX_DISPLAY_MODES = 512;
 // The mode list the game sees: the adapter's real modes, then every common size that fits the
 // desktop at the desktop's refresh rate in format 22 (the back buffer is stretched over the
 // desktop, so any size can be shown); exact repeats are left out. Returns the count.
-int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* desktop,
-                  DisplayMode* out, int capacity);
+int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* desktop, DisplayMode* out,
+                  int capacity);
 
 // Window timers checked on the main thread. A late timer fires once, however many periods
 // it missed.

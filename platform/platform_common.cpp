@@ -4,15 +4,16 @@
 #include "data/codepage.h"
 #include "platform/platform.h"
 
+// clang-format off
 static const int COMMON_SIZES[][2] = {
     {640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},
     {1280, 800},  {1280, 960},  {1280, 1024}, {1366, 768},  {1600, 900},
     {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200},
 };
+// clang-format on
 
 static bool SameMode(const DisplayMode& a, const DisplayMode& b) {
-  return a.Width == b.Width && a.Height == b.Height && a.RefreshRate == b.RefreshRate &&
-         a.Format == b.Format;
+  return a.Width == b.Width && a.Height == b.Height && a.RefreshRate == b.RefreshRate && a.Format == b.Format;
 }
 
 static void AddMode(const DisplayMode& mode, DisplayMode* out, int* count, int capacity) {
@@ -22,8 +23,8 @@ static void AddMode(const DisplayMode& mode, DisplayMode* out, int* count, int c
   out[(*count)++] = mode;
 }
 
-int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* desktop,
-                  DisplayMode* out, int capacity) {
+int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* desktop, DisplayMode* out,
+                  int capacity) {
   int count = 0;
   for (int i = 0; i < realCount; i++) AddMode(real[i], out, &count, capacity);
   if (!desktop) return count;
@@ -86,9 +87,7 @@ uint16_t UserLanguageId() {
   return LanguageIdFromLocale(nullptr);
 }
 
-bool PlatformNonInteractive() {
-  return getenv("ORBELUNE_NONINTERACTIVE") != nullptr;
-}
+bool PlatformNonInteractive() { return getenv("ORBELUNE_NONINTERACTIVE") != nullptr; }
 
 const char* GfxResultName(int result) {
   switch (result) {

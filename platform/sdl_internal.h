@@ -6,11 +6,11 @@
 #include "platform/platform.h"
 
 extern SDL_Window* gSdlWindow;
-extern bool gbSdlFullScreen;      // the window covers the desktop
-extern int gSdlBackBufferWidth;   // size of the back buffer (0 without a device)
+extern bool gbSdlFullScreen;     // the window covers the desktop
+extern int gSdlBackBufferWidth;  // size of the back buffer (0 without a device)
 extern int gSdlBackBufferHeight;
-extern bool gbSdlTargetsReset;    // the renderer lost the contents of its targets
-extern bool gbSdlDeviceReset;     // the renderer lost everything
+extern bool gbSdlTargetsReset;  // the renderer lost the contents of its targets
+extern bool gbSdlDeviceReset;   // the renderer lost everything
 
 // Window side.
 bool SdlRegisterWindowClass(WindowProc proc);
@@ -54,6 +54,5 @@ int SdlCreateRenderTarget(int width, int height, int format, GfxTexture** textur
 void SdlReleaseTexture(GfxTexture* texture);
 bool SdlSetRenderTarget(GfxTexture* target);
 void SdlClear(uint32_t argb);
-void SdlDrawQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb,
-                 int blend);
+void SdlDrawQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb, int blend);
 bool SdlReadPixels(GfxTexture* target, int x, int y, int width, int height, uint32_t* argb);

@@ -98,8 +98,8 @@ bool SdlGetDeviceCaps(DeviceCaps* caps) {
 
 static bool MakeBackBuffer(int width, int height) {
   if (gBackBuffer) SDL_DestroyTexture(gBackBuffer);
-  gBackBuffer = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  width, height);
+  gBackBuffer =
+      SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!gBackBuffer) return false;
   gSdlBackBufferWidth = width;
   gSdlBackBufferHeight = height;
@@ -112,8 +112,8 @@ static bool MakeBackBuffer(int width, int height) {
 // blend modes; elsewhere normal blending stands in.
 static void ChooseOverlayBlend() {
   SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   gOverlayBlend = SDL_SetTextureBlendMode(gBackBuffer, custom) == 0 ? custom : SDL_BLENDMODE_BLEND;
   SDL_SetTextureBlendMode(gBackBuffer, SDL_BLENDMODE_NONE);
 }
@@ -238,8 +238,8 @@ int SdlCreateTexture(GfxImage* image, GfxTexture** texture) {
 int SdlCreateRenderTarget(int width, int height, int format, GfxTexture** texture) {
   *texture = nullptr;
   if (!gRenderer) return GFX_INVALIDCALL;
-  SDL_Texture* t = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* t =
+      SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return GFX_OUTOFMEMORY;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_Texture* previous = SDL_GetRenderTarget(gRenderer);
@@ -282,8 +282,7 @@ static SDL_BlendMode SdlBlend(int blend) {
 
 static float Unit(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
-void SdlDrawQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb,
-                 int blend) {
+void SdlDrawQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb, int blend) {
   if (!gRenderer || !texture) return;
   if (texture->Blend != blend) {
     SDL_SetTextureBlendMode(texture->Texture, SdlBlend(blend));

@@ -299,8 +299,7 @@ int SdlFormatNumber(uint32_t sdlFormat) {
     case SDL_PIXELFORMAT_RGB332: return 27;
   }
   // Every 24- and 32-bit colour desktop, 10-bit ones included, draws as X8R8G8B8.
-  if (!SDL_ISPIXELFORMAT_INDEXED(sdlFormat) && SDL_BITSPERPIXEL(sdlFormat) >= 24)
-    return FORMAT_X8R8G8B8;
+  if (!SDL_ISPIXELFORMAT_INDEXED(sdlFormat) && SDL_BITSPERPIXEL(sdlFormat) >= 24) return FORMAT_X8R8G8B8;
   return 0;
 }
 
@@ -318,8 +317,7 @@ static void ReadModeList() {
   }
   DisplayMode desktop;
   bool haveDesktop = SdlGetDesktopMode(&desktop);
-  gModeCount = BuildModeList(real, realCount, haveDesktop ? &desktop : nullptr, gModes,
-                             MAX_DISPLAY_MODES);
+  gModeCount = BuildModeList(real, realCount, haveDesktop ? &desktop : nullptr, gModes, MAX_DISPLAY_MODES);
 }
 
 bool SdlInitVideo() {
@@ -351,6 +349,7 @@ bool SdlGetDesktopMode(DisplayMode* mode) {
   return true;
 }
 
+// clang-format off
 PlatformApi gPlatform = {
     SdlRegisterWindowClass, SdlUnregisterWindowClass, SdlCreateWindow, SdlPlaceWindow,
     SdlShowWindow, SdlDestroyWindow, SdlGetClientRect, SdlGetFrameMetrics, SdlGetScreenSize,
@@ -362,4 +361,5 @@ PlatformApi gPlatform = {
     SdlCreateRenderTarget, SdlReleaseTexture, SdlSetRenderTarget, SdlClear, SdlDrawQuad,
     SdlReadPixels, GfxResultName,
 };
+// clang-format on
 const PlatformApi gSdlPlatform = gPlatform;

@@ -42,6 +42,6 @@ void SysClearQuitRequest();
 // Files that must never be left half-written: the folder is made when it is missing; a finished
 // file is forced to the disk, then takes the place of the old one in one step (rename), so a
 // reader sees either the old or the new file whole.
-bool SysMakeFolder(const char* path);  // true when it exists afterwards
-bool SysSyncFile(FILE* file);          // flush and wait for the disk
+bool SysMakeFolder(const char* path);                           // true when it exists afterwards
+bool SysSyncFile(FILE* file);                                   // flush and wait for the disk
 bool SysReplaceFile(const char* fromPath, const char* toPath);  // false leaves both as they were

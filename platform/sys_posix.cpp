@@ -1,5 +1,3 @@
-#include "platform/sys.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -16,6 +14,7 @@
 #include <ctime>
 
 #include "platform/platform.h"
+#include "platform/sys.h"
 
 uint64_t SysCounter() {
   timespec ts;

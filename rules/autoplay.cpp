@@ -147,10 +147,8 @@ bool ApplyOption(OptionId id, const char* value, AutoplayOptions* o) {
       if (!ReadNumber(value, MIN_PLAYERS, MAX_PLAYERS, &number)) return false;
       o->Players = int32_t(number);
       break;
-    case OPT_SIZE:
-      return ReadSize(value, o);
-    case OPT_DENSITY:
-      return ReadDensity(value, o);
+    case OPT_SIZE: return ReadSize(value, o);
+    case OPT_DENSITY: return ReadDensity(value, o);
     case OPT_SEED:
       if (!ReadNumber(value, 0, UINT32_MAX, &number)) return false;
       o->Seed = uint32_t(number);
@@ -159,24 +157,12 @@ bool ApplyOption(OptionId id, const char* value, AutoplayOptions* o) {
       if (!ReadNumber(value, 1, AUTOPLAY_TURN_LIMIT, &number)) return false;
       o->MaxTurns = int32_t(number);
       break;
-    case OPT_RANDOM_ORDER:
-      o->RandomOrder = 1;
-      break;
-    case OPT_DATA:
-      o->DataDir = value;
-      return value[0] != '\0';
-    case OPT_LOG:
-      o->LogFile = value;
-      return value[0] != '\0';
-    case OPT_SAVE_CHECK:
-      o->SaveCheck = 1;
-      break;
-    case OPT_LOAD:
-      o->LoadFile = value;
-      return value[0] != '\0';
-    case OPT_HELP:
-      o->Help = 1;
-      break;
+    case OPT_RANDOM_ORDER: o->RandomOrder = 1; break;
+    case OPT_DATA: o->DataDir = value; return value[0] != '\0';
+    case OPT_LOG: o->LogFile = value; return value[0] != '\0';
+    case OPT_SAVE_CHECK: o->SaveCheck = 1; break;
+    case OPT_LOAD: o->LoadFile = value; return value[0] != '\0';
+    case OPT_HELP: o->Help = 1; break;
   }
   return true;
 }

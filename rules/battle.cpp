@@ -29,7 +29,7 @@ namespace {
 constexpr int OPENING_STEPS = 60;
 constexpr int OPENING_LATE_STEPS = 40;
 constexpr int VOLLEY_PAUSE_STEPS = 50;
-constexpr int REMOVAL_PAUSE_MIN = 8;     // the short random pause before each explosion
+constexpr int REMOVAL_PAUSE_MIN = 8;  // the short random pause before each explosion
 constexpr int REMOVAL_PAUSE_SPREAD = 17;
 constexpr int EXPLOSION_STEPS = 35;
 constexpr int CLOSING_STEPS = 50;
@@ -201,7 +201,8 @@ void ApplyVolleyLosses() {
   BattleInfo& b = gBattleInfo;
   for (int s = 0; s < BATTLE_SIDES; s++) b.SideShips[s][SHIP_FIGHTER] -= b.VolleyKilled[s];
   ShowVolleyLosses();
-  const bool fighting = b.SideShips[SIDE_ATTACKER][SHIP_FIGHTER] > 0 && b.SideShips[SIDE_DEFENDER][SHIP_FIGHTER] > 0;
+  const bool fighting =
+      b.SideShips[SIDE_ATTACKER][SHIP_FIGHTER] > 0 && b.SideShips[SIDE_DEFENDER][SHIP_FIGHTER] > 0;
   BattleState = fighting ? BATTLE_PAUSE : BATTLE_DECIDE;
 }
 
@@ -251,8 +252,9 @@ void EndBattle() {
 }
 
 bool IsFighting() {
-  return BattleState == BATTLE_PAUSE || BattleState == BATTLE_VOLLEY || BattleState == BATTLE_CHOOSE_PICTURE ||
-         BattleState == BATTLE_EXPLODE || BattleState == BATTLE_APPLY_VOLLEY;
+  return BattleState == BATTLE_PAUSE || BattleState == BATTLE_VOLLEY ||
+         BattleState == BATTLE_CHOOSE_PICTURE || BattleState == BATTLE_EXPLODE ||
+         BattleState == BATTLE_APPLY_VOLLEY;
 }
 
 }  // namespace
@@ -362,18 +364,12 @@ void UpdateBattle() {
       CountRemovals();
       BattleState = BATTLE_CHOOSE_PICTURE;
       return;
-    case BATTLE_CHOOSE_PICTURE:
-      RemovePicture();
-      return;
+    case BATTLE_CHOOSE_PICTURE: RemovePicture(); return;
     case BATTLE_EXPLODE:
       if (PauseOver(EXPLOSION_STEPS)) BattleState = BATTLE_CHOOSE_PICTURE;
       return;
-    case BATTLE_APPLY_VOLLEY:
-      ApplyVolleyLosses();
-      return;
-    case BATTLE_DECIDE:
-      DecideOutcome();
-      return;
+    case BATTLE_APPLY_VOLLEY: ApplyVolleyLosses(); return;
+    case BATTLE_DECIDE: DecideOutcome(); return;
     case BATTLE_WAIT_CLOSE:
       if (!gbBattleShown || gbBattleCloseAsked) BattleState = BATTLE_APPLY_OUTCOME;
       return;
@@ -385,8 +381,7 @@ void UpdateBattle() {
     case BATTLE_CLOSING:
       if (PauseOver(CLOSING_STEPS)) EndBattle();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -47,9 +47,9 @@ struct BattleInfo {
   int32_t StartShips[BATTLE_SIDES][SHIP_TYPES];  // SideShips as the battle began
   uint8_t ModOn[BATTLE_SIDES][MODIFIERS];
   int32_t ModValue[BATTLE_SIDES][MODIFIERS];  // percent
-  int32_t HpBonus[BATTLE_SIDES];      // modifiers acting on hit points
-  int32_t DamageBonus[BATTLE_SIDES];  // modifiers acting on damage
-  int32_t EffectBonus[BATTLE_SIDES];  // modifiers acting on both
+  int32_t HpBonus[BATTLE_SIDES];              // modifiers acting on hit points
+  int32_t DamageBonus[BATTLE_SIDES];          // modifiers acting on damage
+  int32_t EffectBonus[BATTLE_SIDES];          // modifiers acting on both
   int32_t FighterHp[BATTLE_SIDES];
   int32_t DamageMin[BATTLE_SIDES];
   int32_t DamageMax[BATTLE_SIDES];

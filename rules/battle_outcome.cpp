@@ -71,8 +71,8 @@ void AwardKillResearch(MessageText* m, int s) {
   }
   if (!rewarded) return;
   AppendText(m, " ");
-  AppendFormat(m, LangText(TXT_log_getrespoint), points, LangText(points > 1 ? TXT_log_points : TXT_log_point),
-               reason);
+  AppendFormat(m, LangText(TXT_log_getrespoint), points,
+               LangText(points > 1 ? TXT_log_points : TXT_log_point), reason);
   gPlayer[player].ResPoints[Rand() % RESEARCH_FIELDS] += points * 100;
   CheckResearch(player);
 }
@@ -181,7 +181,9 @@ int32_t FightersLost(int s) {
   return gBattleInfo.StartShips[s][SHIP_FIGHTER] - gBattleInfo.SideShips[s][SHIP_FIGHTER];
 }
 
-void ExplodeFleetOf(int s) { ShowFleetExplosion(int16_t(gBattleInfo.SideMapNr[s]), gBattleInfo.SidePlayerNr[s]); }
+void ExplodeFleetOf(int s) {
+  ShowFleetExplosion(int16_t(gBattleInfo.SideMapNr[s]), gBattleInfo.SidePlayerNr[s]);
+}
 
 // A fleet that lost ships in the battle: deleted with its explosion when nothing is left.
 bool DeleteIfEmpty(int s) {
@@ -220,8 +222,8 @@ void DefenderWon() {
   const BattleInfo& b = gBattleInfo;
   const int32_t lost = FightersLost(SIDE_DEFENDER);
   SetLost(SIDE_DEFENDER, 0, lost, 0);
-  SetLost(SIDE_ATTACKER, b.StartShips[SIDE_ATTACKER][SHIP_COLONISER], b.StartShips[SIDE_ATTACKER][SHIP_FIGHTER],
-          b.StartShips[SIDE_ATTACKER][SHIP_BOMBER]);
+  SetLost(SIDE_ATTACKER, b.StartShips[SIDE_ATTACKER][SHIP_COLONISER],
+          b.StartShips[SIDE_ATTACKER][SHIP_FIGHTER], b.StartShips[SIDE_ATTACKER][SHIP_BOMBER]);
   RemoveShips(SideFleet(SIDE_DEFENDER), SHIP_FIGHTER, lost, false);
   ReportSide(SIDE_DEFENDER, true, lost > 0);
 
@@ -292,9 +294,7 @@ void ApplyBattleOutcome() {
       DefenderWon();
       CountWin(SIDE_DEFENDER);
       break;
-    default:
-      BothDestroyed();
-      break;
+    default: BothDestroyed(); break;
   }
   UpdateAnomalies();
   if (PlayerInTurn() >= 0) {

@@ -14,10 +14,10 @@ uint32_t gViewRandState = 1;
 // them.
 constexpr float SLOT_X[BATTLE_MAX_PICTURES] = {214, 164, 164, 114, 114, 114, 64, 64, 64, 64};
 constexpr float SLOT_Y[BATTLE_MAX_PICTURES] = {112, 80, 144, 48, 112, 176, 28, 84, 140, 196};
-constexpr int SLOT_JITTER = 6;     // pixels either way
-constexpr float SHOT_SPEED = 9;    // pixels per logic step
-constexpr int SHOT_CHANCE = 12;    // percent per side and animated step
-constexpr float PHASE_SPEED = 1;   // degrees per logic step
+constexpr int SLOT_JITTER = 6;    // pixels either way
+constexpr float SHOT_SPEED = 9;   // pixels per logic step
+constexpr int SHOT_CHANCE = 12;   // percent per side and animated step
+constexpr float PHASE_SPEED = 1;  // degrees per logic step
 constexpr float LOSS_FADE_SPEED = -2;
 constexpr float OUTCOME_TWEEN_SPEED = 4;
 
@@ -69,7 +69,8 @@ void FireShot(int screenSide) {
   if (shooters == 0 || targets == 0) return;
   for (BattleShot& s : gBattleView.Shot) {
     if (s.Active) continue;
-    const BattlePicture& from = gBattleView.Picture[screenSide][LivingPicture(screenSide, ViewRandom(shooters))];
+    const BattlePicture& from =
+        gBattleView.Picture[screenSide][LivingPicture(screenSide, ViewRandom(shooters))];
     const int t = LivingPicture(target, ViewRandom(targets));
     const BattlePicture& to = gBattleView.Picture[target][t];
     s.X = from.X;

@@ -13,12 +13,12 @@ constexpr int BATTLE_VIEW_WIDTH = 544;
 constexpr int BATTLE_VIEW_HEIGHT = 224;
 constexpr int BATTLE_MAX_PICTURES = 10;  // per side: one per started ten fighters
 constexpr int BATTLE_MAX_SHOTS = 48;
-constexpr int MONSTER_PICTURE = 9;       // picture index of the space monster's ships
+constexpr int MONSTER_PICTURE = 9;  // picture index of the space monster's ships
 constexpr int SCREEN_LEFT = 0;
 constexpr int SCREEN_RIGHT = 1;
 
 struct BattlePicture {
-  float X;      // centre in the battle view
+  float X;  // centre in the battle view
   float Y;
   float Phase;  // degrees; the picture rocks with it
   int16_t Hits;
@@ -38,17 +38,17 @@ struct BattleShot {
 };
 
 struct BattleView {
-  int32_t LeftSide;                   // battle side on the left: SIDE_ATTACKER or SIDE_DEFENDER
-  int32_t PictureIndex[BATTLE_SIDES]; // by battle side: colour 0..8, MONSTER_PICTURE
+  int32_t LeftSide;                    // battle side on the left: SIDE_ATTACKER or SIDE_DEFENDER
+  int32_t PictureIndex[BATTLE_SIDES];  // by battle side: colour 0..8, MONSTER_PICTURE
   // By screen side (SCREEN_LEFT, SCREEN_RIGHT):
   int32_t NrPictures[2];
   BattlePicture Picture[2][BATTLE_MAX_PICTURES];
-  int32_t Removals[2];  // pictures still to explode after the current volley
-  int32_t LossNumber[2];  // minus the fighters lost in the last volley
-  Tween LossTween[2];     // 255 down to 0 at 2 per step
+  int32_t Removals[2];          // pictures still to explode after the current volley
+  int32_t LossNumber[2];        // minus the fighters lost in the last volley
+  Tween LossTween[2];           // 255 down to 0 at 2 per step
   int32_t ExplodingScreenSide;  // the picture exploding in BATTLE_EXPLODE, -1
   int32_t ExplodingPicture;
-  int32_t ExplosionCount;       // explosions so far: the window starts its effect on a change
+  int32_t ExplosionCount;  // explosions so far: the window starts its effect on a change
   BattleShot Shot[BATTLE_MAX_SHOTS];
   int32_t BackgroundX;  // region of the map background behind the view
   int32_t BackgroundY;

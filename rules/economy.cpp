@@ -97,14 +97,10 @@ void UpdateMaxPopulation(int16_t planet) {
 
 static bool HoldsSurvivalFor(int player, int planetType) {
   switch (planetType) {
-    case PLANET_LAVA:
-      return HoldsResearchTrait(player, RTRAIT_LAVA_SURVIVAL);
-    case PLANET_WATER:
-      return HoldsResearchTrait(player, RTRAIT_WATER_SURVIVAL);
-    case PLANET_DESERT:
-      return HoldsResearchTrait(player, RTRAIT_DESERT_SURVIVAL);
-    default:
-      return false;
+    case PLANET_LAVA: return HoldsResearchTrait(player, RTRAIT_LAVA_SURVIVAL);
+    case PLANET_WATER: return HoldsResearchTrait(player, RTRAIT_WATER_SURVIVAL);
+    case PLANET_DESERT: return HoldsResearchTrait(player, RTRAIT_DESERT_SURVIVAL);
+    default: return false;
   }
 }
 

@@ -11,8 +11,7 @@ static bool IsMapCell(int cell) { return cell >= 0 && cell < gListMap.NrElem; }
 
 int16_t NewEmptyFleet(int16_t cell, int player) {
   if (!AddElem(gListFleet, ADD_BACK)) {
-    WriteLogF(true, "*** Error: NewEmptyFleet() #1: fleetnr==-1 (mapnr: %d, playernr: %d)\n", cell,
-              player);
+    WriteLogF(true, "*** Error: NewEmptyFleet() #1: fleetnr==-1 (mapnr: %d, playernr: %d)\n", cell, player);
     return -1;
   }
   int16_t n = GetNextElem(gListFleet);
@@ -197,8 +196,7 @@ int16_t GetNextMapNr(int16_t fleet, int count) {
     return -1;
   }
   if (count < 0) {
-    WriteLogF(true, "* Warning: GetNextMapNr() #2: count<0 ! (fleetnr=%d, count=%d)\n", fleet,
-              count);
+    WriteLogF(true, "* Warning: GetNextMapNr() #2: count<0 ! (fleetnr=%d, count=%d)\n", fleet, count);
     return f.MapNr;
   }
   const IndexList& path = f.ListDirection;

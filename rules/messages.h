@@ -15,7 +15,7 @@ void SetMessageWidthFunction(TextWidthFunction width);  // nullptr: 6 pixels per
 
 void ResetMessageLog(TextLog* log, int visibleLines, int width);
 void AddMessage(TextLog* log, const char* text);
-void AddTurnHeader(TextLog* log);                 // "$2<turn> <n>:$$"
+void AddTurnHeader(TextLog* log);  // "$2<turn> <n>:$$"
 const char* MessageLine(const TextLog* log, int line);
 // The turn header followed by the text, into a player's log.
 void AddPlayerMessage(int player, const char* text);

@@ -195,8 +195,7 @@ void Update_Move() {
   }
   int16_t from = gFleet[fleet].MapNr;
   if (from < 0 || from >= gListMap.NrElem) {
-    WriteLogF(true, "*** Error: Update_Move() #2: gFleet[fleetnr].MapNr nem lehet -1 (fleetnr: %d)\n",
-              fleet);
+    WriteLogF(true, "*** Error: Update_Move() #2: gFleet[fleetnr].MapNr nem lehet -1 (fleetnr: %d)\n", fleet);
     gbMoving = 0;
     return;
   }
@@ -214,13 +213,9 @@ void Update_Move() {
     case MOVING_ANIMATE:
       if (UpdateTween(&gMoveTween)) MovingState = MOVING_DECIDE;
       return;
-    case MOVING_CANCEL:
-      gbMoving = 0;
-      return;
-    case MOVING_DECIDE:
-      break;
-    default:
-      return;
+    case MOVING_CANCEL: gbMoving = 0; return;
+    case MOVING_DECIDE: break;
+    default: return;
   }
   Decision d = Decide(static_cast<int16_t>(fleet), from);
   if (!d.GoOn) gbMoving = 0;

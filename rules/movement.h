@@ -18,7 +18,7 @@ constexpr float MOVE_STEP_SPEED = 0.01f;
 extern int32_t gMovingFleetNr;  // the fleet whose move is being executed
 extern uint8_t gbMoving;        // a move is in progress: Update_Move runs every logic step
 extern int32_t MovingState;
-extern Tween gMoveTween;        // times the animation of one step; the map draws from it
+extern Tween gMoveTween;  // times the animation of one step; the map draws from it
 // Set when a moving fleet arrives by merging into another fleet: the computer player in turn
 // must plan again.
 extern uint8_t gbAIReplan;

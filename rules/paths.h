@@ -18,4 +18,3 @@ void DistanceSweep(int16_t origin);     // every cell's Distance = HexDistance(o
 // that hold no fleet and no planet of another player (the target itself may hold them). −1
 // without a fleet or a target; otherwise the number of steps planned, 0 when no way exists.
 int PlanPath();
-

@@ -22,7 +22,6 @@ uint8_t gbDefencePending = 0;
 uint8_t gbGamePaused = 0;
 ComputerPlayer gComputerPlayer = {nullptr, nullptr};
 
-
 // The names of the research fields and traits follow their numbers in the language table.
 static_assert(TXT_industry - TXT_environment == RES_INDUSTRY && TXT_empire - TXT_environment == RES_EMPIRE,
               "research field names");

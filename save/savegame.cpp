@@ -691,6 +691,7 @@ static bool StreamTailChecked(ByteStream& s, WorldPass& p) {
   const GameValues& v = p.Values;
   int32_t last = v.NrPlayers - 1;
   int32_t inTurn = v.GameOver ? -1 : 0;  // a game that goes on has a player in turn
+  // clang-format off
   const FieldCheck checks[] = {
       {"gTurnNr", v.TurnNr, 0, MAX_SAVED_TURN},
       {"gTurnPos", v.TurnPos, inTurn, last},
@@ -698,6 +699,7 @@ static bool StreamTailChecked(ByteStream& s, WorldPass& p) {
       {"gAktPlayerNr", v.AktPlayerNr, inTurn, last},
       {"gWinnerNr", v.WinnerNr, -1, last},
   };
+  // clang-format on
   return CheckFields(nullptr, -1, checks, std::size(checks));
 }
 

@@ -111,8 +111,7 @@ int16_t GetNextElem(IndexList& list) {
 // Follows one chain from `head`, marking each slot with `mark` in `owner`. False when a slot
 // lies outside the capacity, was met before (a loop or a slot in both chains), its Prev does
 // not name the slot before it, or the chain is longer than `expected`.
-static bool WalkChain(const IndexList& list, int16_t head, int expected, uint8_t mark,
-                      uint8_t* owner) {
+static bool WalkChain(const IndexList& list, int16_t head, int expected, uint8_t mark, uint8_t* owner) {
   int16_t prev = -1;
   int length = 0;
   for (int16_t s = head; s != -1; s = list.Slot[s].Next) {

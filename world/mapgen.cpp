@@ -174,10 +174,14 @@ int16_t RelaxedHomePlanet(int player, int type) {
   if (cell == -1) {
     cell = DrawCell([](const MapCell& m) { return m.PlanetNr == -1; });
     if (cell == -1) return -1;
-    WriteLogF(true, "* Warning: GenerateMap() #2: nincs szabad mező a kezdőbolygónak, szomszédos mezőre kerül (playernr: %d, mapnr: %d)\n",
+    WriteLogF(true,
+              "* Warning: GenerateMap() #2: nincs szabad mező a kezdőbolygónak, szomszédos mezőre kerül "
+              "(playernr: %d, mapnr: %d)\n",
               player, cell);
   } else {
-    WriteLogF(true, "* Warning: GenerateMap() #1: nincs szabad bolygó a kezdőbolygónak, új bolygó kerül egy szabad mezőre (playernr: %d, mapnr: %d)\n",
+    WriteLogF(true,
+              "* Warning: GenerateMap() #1: nincs szabad bolygó a kezdőbolygónak, új bolygó kerül egy szabad "
+              "mezőre (playernr: %d, mapnr: %d)\n",
               player, cell);
   }
   const int16_t planet = NewPlanet(cell, type, 0);
@@ -238,7 +242,9 @@ void MoveTwin(int16_t planet, int player) {
   int16_t cell = DrawFreeCellAt(TWIN_DISTANCE);
   if (cell == -1) {
     cell = DrawFreeCellAt(TWIN_DISTANCE + 1);
-    WriteLogF(true, "* Warning: GenerateMap() #4: nincs szabad mező az ikerbolygónak 2 lépésre, %s (playernr: %d, planetnr: %d)\n",
+    WriteLogF(true,
+              "* Warning: GenerateMap() #4: nincs szabad mező az ikerbolygónak 2 lépésre, %s (playernr: %d, "
+              "planetnr: %d)\n",
               cell == -1 ? "a helyén marad" : "3 lépésre kerül", player, planet);
   }
   if (cell == -1) cell = old;
@@ -259,7 +265,8 @@ int32_t UnclaimedPlanets() {
 void PlaceTwinPlanet(int player, int16_t homeCell) {
   const int stillToCome = player;  // players are set up from the last down to 0
   if (UnclaimedPlanets() <= stillToCome || FirstUnclaimed(-1) == -1) {
-    WriteLogF(true, "* Warning: GenerateMap() #3: nincs szabad bolygó az ikerbolygónak (playernr: %d)\n", player);
+    WriteLogF(true, "* Warning: GenerateMap() #3: nincs szabad bolygó az ikerbolygónak (playernr: %d)\n",
+              player);
     return;
   }
   DistanceSweep(homeCell);
@@ -312,8 +319,10 @@ void SetUpHome(int player) {
 void PlaceGarrisons() {
   for (int16_t n = 0; n < NrPlanets(); n++) {
     const Planet& p = gPlanet[n];
-    if (p.Owner == -1 && p.Size == SIZE_LARGE) AddShips(p.MapNr, SHIP_FIGHTER, Rand() % 10 + 16, MONSTER_PLAYER);
-    if (p.Owner == -1 && p.Size == SIZE_MEDIUM) AddShips(p.MapNr, SHIP_FIGHTER, Rand() % 10 + 6, MONSTER_PLAYER);
+    if (p.Owner == -1 && p.Size == SIZE_LARGE)
+      AddShips(p.MapNr, SHIP_FIGHTER, Rand() % 10 + 16, MONSTER_PLAYER);
+    if (p.Owner == -1 && p.Size == SIZE_MEDIUM)
+      AddShips(p.MapNr, SHIP_FIGHTER, Rand() % 10 + 6, MONSTER_PLAYER);
     UpdateForecast(n, false);
   }
 }

@@ -18,7 +18,6 @@ uint8_t gShowTipOfTheDay = 1;
 
 namespace {
 
-
 bool IsPlayerRecord(int p) { return p >= 0 && p < PLAYER_RECORDS; }
 bool IsSetUpPlayer(int p) { return p >= 0 && p < gNrPlayers; }
 
@@ -74,7 +73,8 @@ bool ChoicesUsable(const char* caller, int p, int race, int credo, int planetTyp
       planetType < PLANET_TYPES) {
     return true;
   }
-  WriteLogF(true, "*** Error: %s #2: hibás játékosbeállítás (playernr: %d, race: %d, credo: %d, planettype: %d)\n",
+  WriteLogF(true,
+            "*** Error: %s #2: hibás játékosbeállítás (playernr: %d, race: %d, credo: %d, planettype: %d)\n",
             caller, p, race, credo, planetType);
   return false;
 }

@@ -39,10 +39,10 @@ void SetDensity(int choice);    // 0 sparse, 1 medium, 2 dense, 3 custom (any ot
 
 struct PlayerSetup {
   uint8_t IsHuman;
-  int16_t Race;        // 0 to 5
-  uint8_t Credo;       // 0 to 5
-  uint8_t PlanetType;  // preferred planet type, 0 to 2
-  uint8_t Colour;      // 0 to 8, no two players alike
+  int16_t Race;            // 0 to 5
+  uint8_t Credo;           // 0 to 5
+  uint8_t PlanetType;      // preferred planet type, 0 to 2
+  uint8_t Colour;          // 0 to 8, no two players alike
   uint8_t Traits[TRAITS];  // 1 for each trait taken; taken as given (no trait point check)
   char Name[64];           // "" draws a name as the setup screen does
 };
@@ -50,13 +50,13 @@ struct PlayerSetup {
 struct GameSetup {
   int32_t NrPlayers;  // 2 to 8
   PlayerSetup Player[MAX_PLAYERS];
-  int16_t MapSize;    // choice; the presets replace width and height, custom clamps them
+  int16_t MapSize;  // choice; the presets replace width and height, custom clamps them
   int16_t MapWidth;
   int16_t MapHeight;
-  int16_t Density;    // choice; the presets replace the percentage, custom clamps it
+  int16_t Density;  // choice; the presets replace the percentage, custom clamps it
   int16_t DensityPercent;
   uint8_t RandomOrder;
-  uint8_t ShowTips;   // the tip-of-the-day option
+  uint8_t ShowTips;  // the tip-of-the-day option
 };
 
 void ReadGameSetup(GameSetup* setup);  // the set-up in force

@@ -14,10 +14,10 @@ constexpr int MAX_PLANETS = 1000;
 constexpr int MAX_FLEETS = 792;
 constexpr int MAX_ANOMALIES = 500;
 constexpr int MAX_STATIONS = 1000;
-constexpr int MAX_PLAYERS = 8;      // players 0 to 7
-constexpr int PLAYER_RECORDS = 9;   // plus the space monster
+constexpr int MAX_PLAYERS = 8;     // players 0 to 7
+constexpr int PLAYER_RECORDS = 9;  // plus the space monster
 constexpr int MONSTER_PLAYER = 8;
-constexpr int PATH_STEPS = 100;     // capacity of a fleet's planned path
+constexpr int PATH_STEPS = 100;  // capacity of a fleet's planned path
 
 // Map view and geometry.
 constexpr int MAP_VIEW_WIDTH = 857;
@@ -206,8 +206,8 @@ constexpr int MOVE_NO_STEPS_LEFT = 3;
 constexpr int MOVE_BLOCKED = 4;
 
 struct MapCell {
-  int16_t X;    // column × 50, plus 25 on even rows
-  int16_t Y;    // row × 43
+  int16_t X;  // column × 50, plus 25 on even rows
+  int16_t Y;  // row × 43
   int16_t Col;
   int16_t Row;
   int16_t Neighbour[DIRECTIONS];  // -1 beyond the map edge
@@ -225,11 +225,11 @@ struct MapCell {
 
 struct Planet {
   uint8_t Type;
-  uint8_t PictureNr;        // 0 to 4
+  uint8_t PictureNr;  // 0 to 4
   uint8_t Size;
   uint8_t DetailPictureNr;  // 0 to 5
   int16_t MapNr;
-  int16_t Owner;  // -1 when unoccupied
+  int16_t Owner;          // -1 when unoccupied
   int16_t Population;     // hundredths
   int16_t Growth;         // hundredths per turn
   int16_t MaxPopulation;  // hundredths
@@ -242,7 +242,7 @@ struct Planet {
   int16_t FighterProgress;  // hundredths of a fighter
   int16_t Reserved;         // always 0
   int16_t BomberProgress;   // hundredths of a bomber
-  uint8_t Claimed;  // while generating: home or twin planet
+  uint8_t Claimed;          // while generating: home or twin planet
   uint8_t Trait;
   int32_t FighterOutput;  // hundredths of a fighter per turn
   int16_t FightersNext;
@@ -277,7 +277,7 @@ struct TextLog {
   int16_t NrLines;
   int32_t LineStart[MESSAGE_LINES + 1];  // offset of each line, and where the next one goes
                                          // (32-bit: the text is longer than 32767 bytes)
-  int16_t WrapWidth;     // pixels
+  int16_t WrapWidth;                     // pixels
   int16_t VisibleLines;
   int16_t FirstShown;
   int16_t ScrollOffset;  // pixels, while scrolling
@@ -345,8 +345,7 @@ struct Station {
 };
 
 // The stored forms of the records (save games) follow these in-memory layouts.
-static_assert(sizeof(MapCell) == 38 && offsetof(MapCell, FleetNr) == 26 &&
-                  offsetof(MapCell, Distance) == 34,
+static_assert(sizeof(MapCell) == 38 && offsetof(MapCell, FleetNr) == 26 && offsetof(MapCell, Distance) == 34,
               "map cell layout");
 static_assert(sizeof(Planet) == 136 && offsetof(Planet, Name) == 14 &&
                   offsetof(Planet, BuildProgress) == 88 && offsetof(Planet, FighterOutput) == 112 &&
@@ -379,11 +378,11 @@ extern Player gPlayer[PLAYER_RECORDS];
 
 // Game-wide values, in the order the save file keeps them.
 extern int32_t gNrPlayers;
-extern int16_t gMapSize;         // 0 small, 1 medium, 2 large, 3 custom
-extern int16_t gMapWidth;        // odd rows hold this many cells, even rows one fewer
+extern int16_t gMapSize;   // 0 small, 1 medium, 2 large, 3 custom
+extern int16_t gMapWidth;  // odd rows hold this many cells, even rows one fewer
 extern int16_t gMapHeight;
-extern int32_t gMapClass;        // background class 0, 1 or 2
-extern int16_t gDensity;         // 0 sparse, 1 medium, 2 dense, 3 custom
+extern int32_t gMapClass;  // background class 0, 1 or 2
+extern int16_t gDensity;   // 0 sparse, 1 medium, 2 dense, 3 custom
 extern int16_t gDensityPercent;
 extern int32_t gNrPlanetsPlaced;
 extern int32_t gNrTwinPlanets;

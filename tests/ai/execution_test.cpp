@@ -250,18 +250,10 @@ TEST(Assignments, OrdersThatCannotBeCarriedOutAreDropped) {
     gFleet[fleet].MovesLeft = int16_t(c.movesLeft);
     int16_t target = -1;
     switch (c.targetKind) {
-      case TARGET_FLEET:
-        target = PutFleet(goal, ENEMY_AI, 0, 1, 0);
-        break;
-      case TARGET_ENEMY_PLANET:
-        target = PutPlanet(goal, PLANET_WATER, SIZE_LARGE, ENEMY_AI, 100);
-        break;
-      case TARGET_FREE_PLANET:
-        target = PutPlanet(goal, PLANET_WATER, SIZE_LARGE, -1);
-        break;
-      default:
-        target = PutAnomaly(goal, ANOMALY_BIG_CLOUD, 5);
-        break;
+      case TARGET_FLEET: target = PutFleet(goal, ENEMY_AI, 0, 1, 0); break;
+      case TARGET_ENEMY_PLANET: target = PutPlanet(goal, PLANET_WATER, SIZE_LARGE, ENEMY_AI, 100); break;
+      case TARGET_FREE_PLANET: target = PutPlanet(goal, PLANET_WATER, SIZE_LARGE, -1); break;
+      default: target = PutAnomaly(goal, ANOMALY_BIG_CLOUD, 5); break;
     }
     PlanOnePair(c.targetKind, target, ACTOR_FLEET, fleet);
     gSelectedMapNr = gFleet[fleet].MapNr;
@@ -365,20 +357,11 @@ TEST(ReturnPhase, WhoGoesHomeAndWhatStays) {
     HomePlanet(0, 100);
     const int16_t cell = RowCell(4);
     switch (c.place) {
-      case 1:
-        PutAnomaly(cell, ANOMALY_BIG_ASTEROIDS, 5);
-        break;
-      case 2:
-        HomePlanet(4);
-        break;
-      case 3:
-        PutPlanet(cell, PLANET_WATER, SIZE_LARGE, ENEMY_AI, 500);
-        break;
-      case 4:
-        PutStation(cell, AI_PLAYER);
-        break;
-      default:
-        break;
+      case 1: PutAnomaly(cell, ANOMALY_BIG_ASTEROIDS, 5); break;
+      case 2: HomePlanet(4); break;
+      case 3: PutPlanet(cell, PLANET_WATER, SIZE_LARGE, ENEMY_AI, 500); break;
+      case 4: PutStation(cell, AI_PLAYER); break;
+      default: break;
     }
     const int16_t fleet = PutFleet(cell, AI_PLAYER, c.fleet.colonisers, c.fleet.fighters, c.fleet.bombers);
     EXPECT_EQ(ReturnFleets(), c.goes) << c.what;

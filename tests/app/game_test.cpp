@@ -50,6 +50,7 @@ TEST_F(Game, RunsFromStartToCloseAndWritesItsFiles) {
   EXPECT_EQ(GameMain(), 0);
   std::string log = LogOf(Dir);
   EXPECT_EQ(log.rfind("<-- Napl\xF3z\xE1s kezdete: [", 0), 0u);
+  // clang-format off
   const char* order[] = {
       "\n--- Rendszerinfom\xE1", " DirectX verzi\xF3: 8.1\n", "'orbelune.cfg' f\xE1jl beolvas\xE1sa.",
       "\n--- Videok\xE1rtya inform\xE1", "\n--- Folyamat\n", "Ablakos m\xF3",
@@ -61,6 +62,7 @@ TEST_F(Game, RunsFromStartToCloseAndWritesItsFiles) {
     ASSERT_NE(found, std::string::npos) << part << "\n---\n" << log;
     at = found;
   }
+  // clang-format on
   EXPECT_EQ(log.back(), '>');
   std::string cfg = ReadFile(Dir + "/orbelune.cfg");
   EXPECT_TRUE(Has(cfg, "fullscreen=0\n"));
@@ -80,8 +82,9 @@ TEST_F(Game, OldDirectXEndsTheStart) {
   std::string log = LogOf(Dir);
   EXPECT_TRUE(Has(log, " DirectX verzi\xF3: 7.0\n"));
   EXPECT_TRUE(Has(log, "\n*** Kritikus hiba! ***\n"));
-  EXPECT_TRUE(Has(log, "Hibak\xF3"
-                       "d: 101\n"));
+  EXPECT_TRUE(Has(log,
+                  "Hibak\xF3"
+                  "d: 101\n"));
   EXPECT_FALSE(Has(log, "Videok\xE1rtya"));  // no display was set up
   EXPECT_TRUE(Has(log, "\n--- Kil\xE9p\xE9s\n"));
   EXPECT_FALSE(std::filesystem::exists(Dir + "/orbelune.cfg"));
@@ -119,10 +122,12 @@ TEST(WindowMessages, ActivationSizeMoveAndClose) {
   const struct {
     int Kind, Param1, Param2;
     bool Active;
+    // clang-format off
   } cases[] = {
       {MSG_ACTIVATE, 1, 0, true}, {MSG_ACTIVATE, 1, 1, false}, {MSG_ACTIVATE, 0, 0, false},
       {MSG_ENTERSIZEMOVE, 0, 0, false}, {MSG_EXITSIZEMOVE, 0, 0, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     WindowMessage msg{c.Kind, c.Param1, c.Param2, 0, 0};
     FrameWindowProc(&msg);

@@ -1,8 +1,9 @@
+#include "app/log.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 
-#include "app/log.h"
 #include "support/test_support.h"
 
 // Compares text with a pattern in which every '#' stands for one digit.

@@ -17,6 +17,7 @@ TEST(FatalError, TextsInBothLanguages) {
     uint16_t Language;
     const char* Title;
     const char* Text;
+    // clang-format off
   } cases[] = {
       {1002, LANGUAGE_HUNGARIAN, "Hiba!",
        "A program fut\xE1sa sor\xE1n v\xE9gzetes hiba t\xF6rt\xE9nt!\nHibak\xF3"
@@ -41,6 +42,7 @@ TEST(FatalError, TextsInBothLanguages) {
        "A program fut\xE1sa sor\xE1n v\xE9gzetes hiba t\xF6rt\xE9nt!\nHibak\xF3"
        "d: 7\nHiba le\xEDr\xE1sa: Ismeretlen hiba."},
   };
+  // clang-format on
   for (const auto& c : cases) {
     char title[16], text[512];
     FatalErrorMessage(c.Code, c.Language, title, sizeof title, text, sizeof text);
@@ -78,6 +80,7 @@ TEST(DirectXVersion, EncodingTextAndGate) {
     uint32_t Number;
     const char* Text;
     bool Enough;
+    // clang-format off
   } cases[] = {
       {9, 0, 'c', 0x00090003, "9.0c", true},
       {8, 1, 'b', 0x00080102, "8.1b", true},
@@ -86,6 +89,7 @@ TEST(DirectXVersion, EncodingTextAndGate) {
       {7, 0, 'A', 0x00070001, "7.0a", false},
       {0, 0, 0, 0, "0.0", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     uint32_t number = EncodeDirectXVersion(c.Major, c.Minor, c.Letter);
     EXPECT_EQ(number, c.Number);
@@ -133,8 +137,7 @@ TEST(SystemReport, Lines) {
       << text;
   // The captured log lies in a folder of its own, which the report names as the user's.
   EXPECT_NE(text.find(" UserProfile: /"), std::string::npos);
-  EXPECT_NE(text.find(" Alap\xE9rtelmezett nyelv: magyar\n DirectX verzi\xF3: 8.1\n"),
-            std::string::npos);
+  EXPECT_NE(text.find(" Alap\xE9rtelmezett nyelv: magyar\n DirectX verzi\xF3: 8.1\n"), std::string::npos);
   EXPECT_EQ(gUserLanguageId, LANGUAGE_HUNGARIAN);
   EXPECT_EQ(gDirectXVersion, 0x00080100u);
   EXPECT_EQ(gProcessorCount, 4);

@@ -1,11 +1,12 @@
 // The settings file: its keys, its written form in both programs' versions, and reading back.
+#include "app/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "app/log.h"
-#include "app/settings.h"
 #include "support/test_support.h"
 
 // Everything one program holds of the file.
@@ -21,8 +22,8 @@ static SettingsState ReadText(const std::string& text, SettingsState start = Set
   WriteFile(path, text);
   SettingsState s = start;
   snprintf(s.Values.Lang, sizeof s.Values.Lang, "before");
-  EXPECT_TRUE(ReadSettingsFile(path.c_str(), SETTINGS_FORM_TOOL, &s.Values, &s.Requested,
-                               &s.RefreshAuto, &s.WscExplicit));
+  EXPECT_TRUE(ReadSettingsFile(path.c_str(), SETTINGS_FORM_TOOL, &s.Values, &s.Requested, &s.RefreshAuto,
+                               &s.WscExplicit));
   return s;
 }
 
@@ -56,9 +57,10 @@ TEST(ReadSettings, KeysAndTheirEdges) {
   // Words that are not accepted leave the value alone; the last occurrence of a key wins.
   SettingsState start;
   start.RefreshAuto = true;
-  s = ReadText("format=16\nformat=24\nfullscreen=maybe\nresolution=1280\n"
-               "refreshrate=auto\nrefreshrate=75\nwidescreencorrection=auto\nmusicvolume=\n",
-               start);
+  s = ReadText(
+      "format=16\nformat=24\nfullscreen=maybe\nresolution=1280\n"
+      "refreshrate=auto\nrefreshrate=75\nwidescreencorrection=auto\nmusicvolume=\n",
+      start);
   EXPECT_EQ(s.Requested.Format, 23);
   EXPECT_TRUE(s.Values.FullScreen);
   EXPECT_EQ(s.Requested.Width, 1280);
@@ -103,17 +105,18 @@ TEST(WriteSettings, TheGamesForm) {
   Settings s = DEFAULT_SETTINGS;
   s.FullScreen = false;  // the player switched to a window
   s.RefreshRate = 60;
-  EXPECT_EQ(Written(SETTINGS_FORM_GAME, s, true, false),
-            "// Orbelune v1.03 config file\n\n"
-            "resolution=1024x768\n"
-            "fullscreen=0\n"
-            "vsync=0\t\t\t\t// Wait for Vertical synchronization. (Only in FullScreen mode.)\n"
-            "refreshrate=auto\t\t// RefreshRate in Hz (auto = autodetect). (Only in FullScreen mode.)\n"
-            "format=32\t\t\t// 16 or 32 bit. (Only in FullScreen mode.)\n"
-            "widescreencorrection=auto\t// For 16:9 monitors. (auto = autodetect) (Only in FullScreen mode.)\n"
-            "\nmusicvolume=50\t\t\t// 0..100\n"
-            "soundvolume=50\t\t\t// 0..100\n"
-            "\nlang=eng\n");
+  EXPECT_EQ(
+      Written(SETTINGS_FORM_GAME, s, true, false),
+      "// Orbelune v1.03 config file\n\n"
+      "resolution=1024x768\n"
+      "fullscreen=0\n"
+      "vsync=0\t\t\t\t// Wait for Vertical synchronization. (Only in FullScreen mode.)\n"
+      "refreshrate=auto\t\t// RefreshRate in Hz (auto = autodetect). (Only in FullScreen mode.)\n"
+      "format=32\t\t\t// 16 or 32 bit. (Only in FullScreen mode.)\n"
+      "widescreencorrection=auto\t// For 16:9 monitors. (auto = autodetect) (Only in FullScreen mode.)\n"
+      "\nmusicvolume=50\t\t\t// 0..100\n"
+      "soundvolume=50\t\t\t// 0..100\n"
+      "\nlang=eng\n");
 }
 
 TEST(WriteSettings, TheToolsForm) {

@@ -51,8 +51,8 @@ std::string Utf8(const std::string& cp1250) {
   return out.data();
 }
 
-#define REQUIRE_SOURCE(src, name)                                                       \
-  Source src = ReadSource(name);                                                        \
+#define REQUIRE_SOURCE(src, name) \
+  Source src = ReadSource(name);  \
   if (!src.Found) GTEST_SKIP() << "assets/" << (name) << " is not there yet";
 
 // Walks the lines of converted bytes with the game's own line reader.
@@ -163,8 +163,7 @@ TEST(DataCheck, LanguageFilesHoldEveryKey) {
 }
 
 TEST(DataCheck, NoTextHoldsDoubleSlash) {
-  const char* files[] = {"lang/lang_eng.txt", "lang/lang_hun.txt", "text/planets.txt",
-                         "text/players.txt"};
+  const char* files[] = {"lang/lang_eng.txt", "lang/lang_hun.txt", "text/planets.txt", "text/players.txt"};
   for (const char* name : files) {
     REQUIRE_SOURCE(src, name);
     KeyValues kv = ParseKeyValues(src.Bytes);
@@ -219,8 +218,7 @@ TEST(DataCheck, ParameterFileNamesEveryKey) {
       std::string word = comma == std::string::npos ? "" : v.substr(comma + 1);
       word.erase(0, word.find_first_not_of(" \t"));
       word.erase(word.find_last_not_of(" \t") + 1);
-      EXPECT_TRUE(KeyIs(word.c_str(), "eff") || KeyIs(word.c_str(), "hp") ||
-                  KeyIs(word.c_str(), "dmg"))
+      EXPECT_TRUE(KeyIs(word.c_str(), "eff") || KeyIs(word.c_str(), "hp") || KeyIs(word.c_str(), "dmg"))
           << key << " names no kind (eff, hp or dmg): " << Utf8(v);
     }
   }
@@ -232,12 +230,14 @@ TEST(DataCheck, NameListsFillEveryPool) {
     std::vector<const char*> markers;
     size_t capacity;
     size_t longest;  // characters a name keeps
+    // clang-format off
   } files[] = {
       {"text/planets.txt", {"[Desert]", "[Lava]", "[Water]"}, 100, 64},
       {"text/players.txt",
        {"[Human]", "[Amazon]", "[Insectoid]", "[Tentacle]", "[Siliconitis]", "[Mechanized Menace]"},
        32, 63},
   };
+  // clang-format on
   for (const ListFile& f : files) {
     REQUIRE_SOURCE(src, f.name);
     std::vector<size_t> count(f.markers.size(), 0);
@@ -261,8 +261,8 @@ TEST(DataCheck, NameListsFillEveryPool) {
     }
     for (size_t m = 0; m < count.size(); m++) {
       EXPECT_GT(count[m], 0u) << f.name << ": " << f.markers[m] << " holds no name";
-      EXPECT_LE(count[m], f.capacity) << f.name << ": " << f.markers[m] << " names beyond "
-                                      << f.capacity << " are dropped";
+      EXPECT_LE(count[m], f.capacity)
+          << f.name << ": " << f.markers[m] << " names beyond " << f.capacity << " are dropped";
     }
   }
 }

@@ -1,10 +1,10 @@
+#include "data/keyvalue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "data/keyvalue.h"
 
 // A stream over bytes held by the test, as the loader leaves it after loading.
 struct MemStream {
@@ -29,6 +29,7 @@ TEST(ReadLine, LineBreaksOfEveryKind) {
   struct Case {
     const char* text;
     V want;
+    // clang-format off
   } cases[] = {
       {"a\r\nb\r\n", V{"a", "b"}},
       {"a\nb\n", V{"a", "b"}},
@@ -39,6 +40,7 @@ TEST(ReadLine, LineBreaksOfEveryKind) {
       {"last", V{"last"}},
       {"", V{}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MemStream m(c.text);
     EXPECT_EQ(m.Lines(), c.want) << c.text;
@@ -104,7 +106,8 @@ TEST(StripQuotes, RemovesOneQuoteAtEachEnd) {
   struct Case {
     const char* in;
     const char* want;
-  } cases[] = {{"\"word\"", "word"}, {"\"", ""}, {"", ""}, {"a\"", "a"}, {"\"a", "a"}, {"\"\"x\"\"", "\"x\""}};
+  } cases[] = {{"\"word\"", "word"}, {"\"", ""},   {"", ""},
+               {"a\"", "a"},         {"\"a", "a"}, {"\"\"x\"\"", "\"x\""}};
   for (const Case& c : cases) {
     char text[32];
     strcpy(text, c.in);

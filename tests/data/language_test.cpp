@@ -1,10 +1,11 @@
+#include "data/language.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
 
-#include "data/language.h"
 #include "data/parameters.h"
 #include "support/test_support.h"
 
@@ -61,7 +62,7 @@ TEST_F(Language, MessyFileAppliesTheLinesItCan) {
   EXPECT_STREQ(LangText(TXT_mmbutton_quit), "Quit");         // empty value: the key is ignored
   EXPECT_STREQ(LangText(TXT_mmbutton_options), "Options");   // comment cut
   EXPECT_STREQ(LangText(TXT_aisturn), "%s is thinking");
-  EXPECT_STREQ(LangText(TXT_playersturn), "");               // %d where a name goes: refused
+  EXPECT_STREQ(LangText(TXT_playersturn), "");  // %d where a name goes: refused
   EXPECT_STREQ(LangText(TXT_log_colonised), "%s colonised |");
   EXPECT_STREQ(LangText(TXT_tooltip_fertility), "Growth +40% (%s stays)");
   EXPECT_STREQ(LangText(TXT_tt_orbitalfoundry), "Builds 6, then 6, then %d more");
@@ -106,14 +107,15 @@ TEST_F(Language, UnsafeLanguageCodesAreRefused) {
   CapturedLog log;
   Folder.Add("eng", "ok=OK\n");
   WriteFile(Folder.Dir + "/lang/lang_../evil.txt", "ok=Evil\n");
-  const char* codes[] = {"", "../evil", "..\\evil", "e/n", "eng.txt", "e n",
-                         "abcdefghijklmnopq", "\xE1rv"};
+  const char* codes[] = {"", "../evil", "..\\evil", "e/n", "eng.txt", "e n", "abcdefghijklmnopq", "\xE1rv"};
   for (const char* code : codes) Folder.Load(code);
   EXPECT_STREQ(LangText(TXT_ok), "");
   Folder.Load("eng");
   EXPECT_STREQ(LangText(TXT_ok), "OK");
   std::string text = log.Text();
-  EXPECT_NE(text.find("\xC9rv\xE9nytelen nyelvk\xF3" "d"), std::string::npos);
+  EXPECT_NE(text.find("\xC9rv\xE9nytelen nyelvk\xF3"
+                      "d"),
+            std::string::npos);
 }
 
 TEST_F(Language, DateAndWordOrderWords) {
@@ -159,8 +161,8 @@ TEST_F(Language, AtMost32Tips) {
 }
 
 TEST_F(Language, OverlongLinesAreCutAtTheLineLimit) {
-  Folder.Add("eng", "credo_descr_unified=" + std::string(600, 'w') + "\ntip=" +
-                        std::string(600, 't') + "\nok=OK\n");
+  Folder.Add("eng",
+             "credo_descr_unified=" + std::string(600, 'w') + "\ntip=" + std::string(600, 't') + "\nok=OK\n");
   Folder.Load("eng");
   EXPECT_EQ(strlen(LangText(TXT_credo_descr_unified)), 511 - strlen("credo_descr_unified="));
   ASSERT_EQ(gNrTips, 1);
@@ -217,6 +219,7 @@ TEST(FormatFits, Conversions) {
     const char* text;
     const char* signature;
     bool exact, fits;
+    // clang-format off
   } cases[] = {
       {"%s: %d", "sd", true, true},
       {"%s: %d", "ds", true, false},
@@ -236,6 +239,7 @@ TEST(FormatFits, Conversions) {
       {"plain", "", true, true},
       {"plain", "d", true, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFits(c.text, c.signature, c.exact), c.fits)
         << c.text << " / " << c.signature << (c.exact ? " exact" : "");

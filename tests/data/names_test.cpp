@@ -1,3 +1,5 @@
+#include "data/names.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 
 #include "app/random.h"
 #include "data/language.h"
-#include "data/names.h"
 #include "support/test_support.h"
 
 static const std::string FIXTURES = std::string(ORBELUNE_SOURCE_DIR) + "/tests/fixtures/world-data/";
@@ -124,12 +125,14 @@ TEST(DrawPlayerName, HumansAndEmptyPoolsGetTheDefaultName) {
     uint8_t human;
     int16_t race;
     const char* want;
+    // clang-format off
   } cases[] = {
       {2, 1, RACE_HUMAN, "Player 3"},       // human: the pool is not used
       {3, 0, RACE_AMAZON, "Player 4"},      // empty pool
       {8, 0, RACE_SPACE_MONSTER, "Player 9"},  // no pool for the monster
       {0, 0, RACE_HUMAN, "Alice"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     gPlayer[c.player].IsHuman = c.human;
     gPlayer[c.player].Race = c.race;

@@ -1,3 +1,5 @@
+#include "data/pak.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "data/filestream.h"
 #include "data/keyvalue.h"
-#include "data/pak.h"
 #include "support/test_support.h"
 
 static std::string U32(uint32_t v) {

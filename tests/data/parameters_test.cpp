@@ -1,3 +1,5 @@
+#include "data/parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/parameters.h"
 #include "support/test_support.h"
 
 static const std::string FIXTURES = std::string(ORBELUNE_SOURCE_DIR) + "/tests/fixtures/world-data/";
@@ -104,12 +105,14 @@ TEST(Parameters, MessyFileReadsWhatItCan) {
 
   struct ModCase {
     int mod, value, hp, dmg;
+    // clang-format off
   } mods[] = {
       {MOD_ARMADA, 35, 1, 0},     {MOD_BANZAI, 40, 0, 0},    {MOD_FEROCITY, 12, 1, 1},
       {MOD_WARMONGER, 30, 0, 1},  // repeated: the last line wins
       {MOD_OVERWHELM, 0, 1, 1},   // empty value reads as 0
       {MOD_INITIATIVE, 15, 0, 0}, // unknown word keeps the flags
   };
+  // clang-format on
   for (const ModCase& m : mods) {
     EXPECT_EQ(p.modifier[m.mod].Value, m.value) << m.mod;
     EXPECT_EQ(p.modifier[m.mod].OnHp, m.hp) << m.mod;
@@ -158,11 +161,13 @@ TEST(Parameters, HundredthsTruncateTheDecimalValue) {
   struct Case {
     const char* value;
     int32_t want;
+    // clang-format off
   } cases[] = {
       {"1.25", 125}, {"0.999", 99}, {"1.5", 150}, {"0.333", 33}, {"0.29", 29}, {"0.57", 57},
       {"64", 6400},  {"-1.5", -150}, {"-0.29", -29}, {"2.", 200}, {".5", 50}, {"1e2", 10000},
       {"x", 0},      {"3abc", 300},  {"1e30", INT32_MAX}, {"-1e30", INT32_MIN},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ReadParametersText(std::string("fighter_hp = ") + c.value + "\n");
     EXPECT_EQ(gParam.fighter_hp, c.want) << c.value;

@@ -15,14 +15,21 @@
 
 namespace {
 
-const char* const kColours[9] = {"white", "cyan", "yellow", "purple", "red", "green", "blue", "darkgreen", "orange"};
-const uint32_t kPalette[9] = {0xFFFFFF, 0x00FFFF, 0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FF00, 0x0000FF, 0x008000, 0xFF8000};
-const char* const kRaces[7] = {"human", "amazon", "insectoid", "tentacle", "siliconitis", "mechanized_menace", "spacemonster"};
+const char* const kColours[9] = {"white", "cyan", "yellow",    "purple", "red",
+                                 "green", "blue", "darkgreen", "orange"};
+const uint32_t kPalette[9] = {0xFFFFFF, 0x00FFFF, 0xFFFF00, 0xFF00FF, 0xFF0000,
+                              0x00FF00, 0x0000FF, 0x008000, 0xFF8000};
+const char* const kRaces[7] = {
+    "human", "amazon", "insectoid", "tentacle", "siliconitis", "mechanized_menace", "spacemonster"};
 
-bool IsJpeg(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0; }
+bool IsJpeg(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+}
 
 // Pictures whose images are larger than their initial frame: screens cut regions beyond it.
-bool LargerThanFrame(const std::string& name) { return name == "gfx\\ui.png" || name == "gfx\\titlescreen.png"; }
+bool LargerThanFrame(const std::string& name) {
+  return name == "gfx\\ui.png" || name == "gfx\\titlescreen.png";
+}
 
 TEST(ArchiveArt, EveryFileOfTheTableIsThere) {
   ASSERT_FALSE(Archive().empty()) << "no archive at " << ORBELUNE_PAK_FILE;
@@ -96,7 +103,8 @@ TEST(ArchiveArt, PlanetsSitOnTheirPivots) {
   std::vector<std::string> planets;
   for (const char* type : {"dead", "lava", "water"}) {
     planets.push_back(std::string("gfx\\planets\\planet_") + type + ".png");
-    for (int v = 2; v <= 5; v++) planets.push_back(std::string("gfx\\planets\\planet_") + type + "_v" + std::to_string(v) + ".png");
+    for (int v = 2; v <= 5; v++)
+      planets.push_back(std::string("gfx\\planets\\planet_") + type + "_v" + std::to_string(v) + ".png");
   }
   for (const std::string& name : planets) {
     const Image8& img = Load(name).Image;
@@ -129,11 +137,12 @@ TEST(ArchiveArt, TurningPicturesStayInsideTheirCircle) {
   // Anomalies and station parts turn about their pivot (64, 64): whatever shows lies within
   // the circle that stays inside the picture at every angle.
   std::vector<std::string> names;
-  for (const char* a : {"bigasteroids", "bigcloud", "bigwreck", "smallasteroids", "smallcloud", "smallwreck"}) {
+  for (const char* a :
+       {"bigasteroids", "bigcloud", "bigwreck", "smallasteroids", "smallcloud", "smallwreck"}) {
     names.push_back(std::string("gfx\\anomaly_") + a + ".png");
   }
-  for (const char* s : {"sstation_large_base", "sstation_large_basecolor", "sstation_large_solarpanel", "spacebase_storage",
-                        "spacebase_gun", "spacebase_radar", "spacebase_reactor"}) {
+  for (const char* s : {"sstation_large_base", "sstation_large_basecolor", "sstation_large_solarpanel",
+                        "spacebase_storage", "spacebase_gun", "spacebase_radar", "spacebase_reactor"}) {
     names.push_back(std::string("gfx\\units\\") + s + ".png");
   }
   for (const std::string& name : names) {
@@ -145,8 +154,8 @@ TEST(ArchiveArt, TurningPicturesStayInsideTheirCircle) {
 }
 
 TEST(ArchiveArt, StationPartsShareTheirCentre) {
-  for (const char* s : {"sstation_large_base", "sstation_large_basecolor", "sstation_large_solarpanel", "spacebase_storage",
-                        "spacebase_gun", "spacebase_radar", "spacebase_reactor"}) {
+  for (const char* s : {"sstation_large_base", "sstation_large_basecolor", "sstation_large_solarpanel",
+                        "spacebase_storage", "spacebase_gun", "spacebase_radar", "spacebase_reactor"}) {
     std::string name = std::string("gfx\\units\\") + s + ".png";
     Centroid c = AlphaCentroid(Load(name).Image, {0, 0, 128, 128});
     EXPECT_NEAR(c.X, 64.0, 0.75) << name;
@@ -183,7 +192,8 @@ void HueSat(const uint8_t* p, double* hue, double* sat) {
 }
 
 TEST(ArchiveArt, ShipsCarryTheirPlayersColour) {
-  for (const char* kind : {"units\\coloniser_", "units\\fighter_", "units\\bomber_", "fight_units\\fight_unit_nor_left_"}) {
+  for (const char* kind :
+       {"units\\coloniser_", "units\\fighter_", "units\\bomber_", "fight_units\\fight_unit_nor_left_"}) {
     std::vector<const Image8*> variants;
     for (int i = 0; i < 9; i++) {
       std::string name = std::string("gfx\\") + kind + kColours[i] + ".png";
@@ -214,7 +224,8 @@ TEST(ArchiveArt, ShipsCarryTheirPlayersColour) {
     for (int i = 1; i < 9; i++) {
       int differ = 0;
       for (int y = 0; y < 64; y++)
-        for (int x = 0; x < 64; x++) differ += std::abs(Px(*variants[0], x, y)[3] - Px(*variants[i], x, y)[3]) > 40;
+        for (int x = 0; x < 64; x++)
+          differ += std::abs(Px(*variants[0], x, y)[3] - Px(*variants[i], x, y)[3]) > 40;
       EXPECT_LT(differ, 64) << kind << kColours[i] << ": the outline differs from the white ship's";
     }
   }
@@ -246,7 +257,8 @@ TEST(ArchiveArt, IconsAreBadgesWithAGlyph) {
       double sum = 0;
       int n = 0;
       for (int y = r.Top; y < r.Bottom; y++)
-        for (int x = r.Left; x < r.Right; x++, n++) sum += 0.3 * Px(img, x, y)[0] + 0.59 * Px(img, x, y)[1] + 0.11 * Px(img, x, y)[2];
+        for (int x = r.Left; x < r.Right; x++, n++)
+          sum += 0.3 * Px(img, x, y)[0] + 0.59 * Px(img, x, y)[1] + 0.11 * Px(img, x, y)[2];
       return sum / n;
     };
     EXPECT_LT(luma({4, 22, 28, 29}), 45.0) << name;
@@ -293,12 +305,14 @@ TEST(ArchiveArt, RacePictures) {
     Stats s = Measure(img, {0, 0, 512, 1024});
     EXPECT_GT(s.Visible, 512 * 1024 / 8) << full;
     EXPECT_LT(s.Visible, 512 * 1024 * 3 / 4) << full;
-    for (const ArtRect& corner : {ArtRect{0, 0, 16, 16}, ArtRect{496, 0, 512, 16}, ArtRect{0, 1008, 16, 1024}}) {
+    for (const ArtRect& corner :
+         {ArtRect{0, 0, 16, 16}, ArtRect{496, 0, 512, 16}, ArtRect{0, 1008, 16, 1024}}) {
       ExpectTransparent(full.c_str(), corner, "corner");
     }
     std::string square = std::string("gfx\\races\\smallsquare_") + kRaces[r] + ".png";
     ExpectPicture(square.c_str(), {64, 64, 192, 192}, "portrait");
-    EXPECT_LT(Measure(Load(square).Image, {0, 0, 256, 256}).Opaque, 256 * 256) << square << ": hides its background";
+    EXPECT_LT(Measure(Load(square).Image, {0, 0, 256, 256}).Opaque, 256 * 256)
+        << square << ": hides its background";
     // The battle window's square of the race.
     ArtRect cell = {(r % 4) * 128 + 1, (r / 4) * 256 + 1, (r % 4) * 128 + 127, (r / 4) * 256 + 255};
     ExpectPicture("gfx\\races\\races_small.png", cell, kRaces[r]);

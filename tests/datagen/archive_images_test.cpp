@@ -111,21 +111,24 @@ TEST(ArchiveImages, TintedPicturesAreWhiteOrGrey) {
   // The tooltip frame and the fighter silhouette carry a faint steel tone.
   ExpectGrey("gfx\\tooltip.png", 40);
   ExpectGrey("gfx\\fight_unit_sil.png", 40);
-  for (const char* font : {"fonts\\debug.png", "fonts\\promethean12.png", "fonts\\promethean12bs.png", "fonts\\promethean24.png"}) {
+  for (const char* font : {"fonts\\debug.png", "fonts\\promethean12.png", "fonts\\promethean12bs.png",
+                           "fonts\\promethean24.png"}) {
     ExpectGrey(font, 0);
   }
 }
 
 TEST(ArchiveImages, FramesHaveAllNinePiecesAndUniformMiddles) {
   for (const char* name : {"gfx\\tooltip.png", "gfx\\whitebox.png"}) {
-    const ArtRect pieces[] = {{1, 1, 9, 9},   {9, 1, 12, 9},   {12, 1, 20, 9},   {1, 9, 9, 12},  {9, 9, 12, 12},
-                              {12, 9, 20, 12}, {1, 12, 9, 20}, {9, 12, 12, 20}, {12, 12, 20, 20}};
+    const ArtRect pieces[] = {{1, 1, 9, 9},   {9, 1, 12, 9},   {12, 1, 20, 9},
+                              {1, 9, 9, 12},  {9, 9, 12, 12},  {12, 9, 20, 12},
+                              {1, 12, 9, 20}, {9, 12, 12, 20}, {12, 12, 20, 20}};
     for (const ArtRect& r : pieces) ExpectVisible(name, r, "nine-slice piece");
     const Image8& img = Load(name).Image;
     EXPECT_TRUE(ColumnsUniform(img, 9, 12, 1, 20)) << name;
     EXPECT_TRUE(RowsUniform(img, 9, 12, 1, 20)) << name;
   }
-  for (const ArtRect& r : {ArtRect{1, 1, 8, 8}, ArtRect{8, 1, 15, 8}, ArtRect{1, 8, 8, 15}, ArtRect{8, 8, 15, 15}}) {
+  for (const ArtRect& r :
+       {ArtRect{1, 1, 8, 8}, ArtRect{8, 1, 15, 8}, ArtRect{1, 8, 8, 15}, ArtRect{8, 8, 15, 15}}) {
     ExpectVisible("gfx\\border.png", r, "corner");
   }
   // The popup frame is drawn into the opaque panel layer: no hole anywhere.
@@ -134,7 +137,8 @@ TEST(ArchiveImages, FramesHaveAllNinePiecesAndUniformMiddles) {
   // The titled box: left 12, right 17, title row 36, bottom 17.
   const int xs[4] = {0, 12, 47, 64}, ys[4] = {0, 36, 47, 64};
   for (int j = 0; j < 3; j++) {
-    for (int i = 0; i < 3; i++) ExpectVisible("gfx\\racecreationbox.png", {xs[i], ys[j], xs[i + 1], ys[j + 1]}, "piece");
+    for (int i = 0; i < 3; i++)
+      ExpectVisible("gfx\\racecreationbox.png", {xs[i], ys[j], xs[i + 1], ys[j + 1]}, "piece");
   }
   EXPECT_TRUE(ColumnsUniform(Load("gfx\\racecreationbox.png").Image, 12, 47, 0, 64));
   EXPECT_TRUE(RowsUniform(Load("gfx\\racecreationbox.png").Image, 36, 47, 0, 64));
@@ -259,12 +263,14 @@ TEST(ArchiveImages, Minipictures) {
     for (int d = 0; d < 6; d++) ExpectPicture("gfx\\minipics.jpg", MinipicRect(type, d), "planet view");
   }
   ExpectPicture("gfx\\minipics_anomalies.jpg", MINIPIC_STATION, "station");
-  for (int kind = 0; kind < 6; kind++) ExpectPicture("gfx\\minipics_anomalies.jpg", AnomalyMinipicRect(kind), "anomaly");
+  for (int kind = 0; kind < 6; kind++)
+    ExpectPicture("gfx\\minipics_anomalies.jpg", AnomalyMinipicRect(kind), "anomaly");
   for (const char* name : {"gfx\\science_minipic_01.jpg", "gfx\\science_minipic_02.jpg"}) {
     for (int top : {2, 77, 152}) ExpectPicture(name, {2, top, 157, top + 72}, "research picture");
   }
   ExpectPicture("gfx\\loadingscreen_pic.jpg", {0, 0, 512, 256}, "loading picture");
-  for (const char* name : {"gfx\\race_creation_background.jpg", "gfx\\end_screen.jpg", "gfx\\win_screen.jpg"}) {
+  for (const char* name :
+       {"gfx\\race_creation_background.jpg", "gfx\\end_screen.jpg", "gfx\\win_screen.jpg"}) {
     ExpectPicture(name, {0, 0, 1024, 768}, "screen");
   }
 }
@@ -383,7 +389,8 @@ TEST(ArchiveFonts, GlyphsLieInTheAtlasAndShareOneCell) {
     const int cell = glyphs[' '].H;
     EXPECT_GE(cell, f.MinCell) << f.Name;
     EXPECT_LE(cell, f.MaxCell) << f.Name;
-    EXPECT_GT(glyphs[' '].OffsetX + glyphs[' '].W + glyphs[' '].AdvanceX, 0) << f.Name << ": space has no advance";
+    EXPECT_GT(glyphs[' '].OffsetX + glyphs[' '].W + glyphs[' '].AdvanceX, 0)
+        << f.Name << ": space has no advance";
     // Every character of the code page (the undefined bytes aside) has a glyph.
     for (int b = 32; b < 256; b++) {
       if (b == 0x7F || kCp1250ToUnicode[b] == 0) continue;

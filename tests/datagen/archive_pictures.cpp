@@ -96,4 +96,3 @@ void ExpectGrey(const char* name, int tolerance) {
   EXPECT_LE(s.MaxGreyDeviation, tolerance) << name << " is coloured";
   EXPECT_GT(s.Visible, 0) << name;
 }
-

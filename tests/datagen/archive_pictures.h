@@ -22,7 +22,9 @@ struct Picture {
 // The decoded picture of an archived file (Ok false when missing or undecodable).
 const Picture& Load(const std::string& name);
 
-inline const uint8_t* Px(const Image8& img, int x, int y) { return &img.Rgba[(size_t(y) * img.Width + x) * 4]; }
+inline const uint8_t* Px(const Image8& img, int x, int y) {
+  return &img.Rgba[(size_t(y) * img.Width + x) * 4];
+}
 
 struct Stats {
   int Visible = 0;  // pixels with alpha > 0

@@ -1,10 +1,10 @@
 // Conversion of the UTF-8 text sources into the game's Windows-1250 files.
+#include "tools/datagen/textfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "tools/datagen/textfiles.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/log.h"
 #include "save/profile.h"
-#include "world/newgame.h"
 #include "save/savegame.h"
 #include "tests/save/sample_world.h"
+#include "world/newgame.h"
 
 static int WriteSaves(const char* folder) {
   struct Seed {

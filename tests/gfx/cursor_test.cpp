@@ -1,12 +1,14 @@
 // The fade, the mouse in design space and the choice of cursor, and the geometry helpers.
+#include "gfx/cursor.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "app/clock.h"
 #include "app/settings.h"
-#include "gfx/cursor.h"
 #include "gfx/fade.h"
 #include "platform/fake_platform.h"
-#include <gtest/gtest.h>
 
 TEST(Fade, InTakesFiftyOneStepsAndOutReversesFromWhereItStands) {
   fStepFraction = 1;
@@ -57,6 +59,7 @@ TEST_F(Mouse, MapsTheCursorIntoDesignSpace) {
     int Width, Height;     // the mode
     int CursorX, CursorY;  // screen pixels
     int WantX, WantY;
+    // clang-format off
   } cases[] = {
       {true, 1280, 1024, 640, 512, 512, 384},
       {true, 1024, 768, 1023, 767, 1023, 767},
@@ -64,6 +67,7 @@ TEST_F(Mouse, MapsTheCursorIntoDesignSpace) {
       {false, 800, 600, 100, 40, 0, -12},      // on the title bar
       {false, 800, 600, 1000, 700, 1152, 832},  // beyond the bottom right
   };
+  // clang-format on
   for (const auto& c : cases) {
     gSettings.FullScreen = c.FullScreen;
     gSettings.Width = c.Width;
@@ -122,9 +126,11 @@ TEST(Geometry, VectorAngle) {
   const float PI = 3.14159265f;
   const struct {
     float Dx, Dy, Want;
+    // clang-format off
   } cases[] = {
       {1, 0, 0}, {-1, 0, PI}, {0, 1, PI / 2}, {0, -1, 4.712389f},
       {0, 0, PI / 2}, {1, 1, PI / 4}, {-1, -1, 5 * PI / 4}, {1, -1, -PI / 4},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_NEAR(VectorAngle(c.Dx, c.Dy), c.Want, 1e-5) << c.Dx << "," << c.Dy;
 }

@@ -1,12 +1,13 @@
 // Mode choice, the set-up sequence with its fatal errors, window placement and the switches
 // between window and full screen, on the fake platform.
+#include "gfx/display.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/fatal.h"
 #include "app/settings.h"
-#include "gfx/display.h"
 #include "gfx/filetable.h"
 #include "gfx_fixture.h"
 #include "support/test_support.h"
@@ -27,6 +28,7 @@ struct ModeCase {
 };
 
 TEST(FindDisplayMode, MatchesSizeFormatAndRate) {
+  // clang-format off
   const ModeCase cases[] = {
       {"rate not offered: the only rate, marked automatic",
        {{1280, 1024, 60, 22}}, 60, {1280, 1024, 75, 22}, true, {1280, 1024, 60, 22}, true},
@@ -52,6 +54,7 @@ TEST(FindDisplayMode, MatchesSizeFormatAndRate) {
        {1280, 1024, 0, 22}, true},
       {"no modes at all", {}, 60, {1024, 768, 0, 22}, false, {1024, 768, 0, 22}, true},
   };
+  // clang-format on
   InstallFakePlatform();
   for (const ModeCase& c : cases) {
     OfferModes(c.Offered);
@@ -168,6 +171,7 @@ TEST_F(Setup, FailuresShowTheirFatalErrors) {
     void (*Break)();
     int Code;
     bool Result;
+    // clang-format off
   } cases[] = {
       {"video", [] { gFake.VideoFails = true; }, 1101, false},
       {"desktop", [] { gFake.DesktopFails = true; }, 1102, false},
@@ -179,6 +183,7 @@ TEST_F(Setup, FailuresShowTheirFatalErrors) {
          gFake.Desktop.Format = 0;
        }, 1103, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     InstallFakePlatform();
     gSettings = DEFAULT_SETTINGS;
@@ -245,8 +250,8 @@ TEST_F(Setup, SwitchesBetweenWindowAndFullScreen) {
 TEST(CentreWindow, ShrinksInStepsOfOneHundredthUntilItFits) {
   int width = 1040, height = 800, x = 0, y = 0;
   CentreWindow(1024, 768, &width, &height, &x, &y);
-  EXPECT_EQ(width, 1020);   // 1040 - 2 x 10
-  EXPECT_EQ(height, 744);   // 800 - 8 x 7
+  EXPECT_EQ(width, 1020);  // 1040 - 2 x 10
+  EXPECT_EQ(height, 744);  // 800 - 8 x 7
   EXPECT_EQ(x, 2);
   EXPECT_EQ(y, 2);
   width = 800, height = 600;

@@ -94,7 +94,7 @@ TEST_F(Render, ScalesAfterTurningSoAWideSpriteStaysWide) {
   EXPECT_TRUE(ColourNear(PixelAt(196, 308), WHITE));
   EXPECT_TRUE(ColourNear(PixelAt(132, 324), RED));
   EXPECT_TRUE(ColourNear(PixelAt(196, 324), BLUE));
-  EXPECT_TRUE(ColourNear(PixelAt(226, 326), BLUE));   // 128 wide ...
+  EXPECT_TRUE(ColourNear(PixelAt(226, 326), BLUE));  // 128 wide ...
   EXPECT_TRUE(ColourNear(PixelAt(230, 326), BLACK));
   EXPECT_TRUE(ColourNear(PixelAt(132, 334), BLACK));  // ... and 32 high
 }

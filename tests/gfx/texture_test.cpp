@@ -75,8 +75,8 @@ struct Residency : DisplayTest {
   std::string Dir;
   void SetUp() override {
     Dir = ScratchDir();
-    WriteFile(Dir + "/gfx/kurzor.png", std::string(reinterpret_cast<const char*>(QUARTERS_PNG),
-                                                   QUARTERS_PNG_SIZE));
+    WriteFile(Dir + "/gfx/kurzor.png",
+              std::string(reinterpret_cast<const char*>(QUARTERS_PNG), QUARTERS_PNG_SIZE));
     WriteFile(Dir + "/gfx/wsc.png", "this is not a picture");
     Cwd = new ChangeDir(Dir);
     StartTestDisplay(1024, 768, false);
@@ -91,14 +91,17 @@ struct Residency : DisplayTest {
 TEST_F(Residency, CreatesWantedTexturesOnceAndLogsFailures) {
   CapturedLog log;
   gTextureSlot[TEX_KURZOR].Wanted = true;
-  gTextureSlot[TEX_WSC].Wanted = true;        // undecodable bytes
-  gTextureSlot[TEX_TOOLTIP].Wanted = true;    // no such file
+  gTextureSlot[TEX_WSC].Wanted = true;      // undecodable bytes
+  gTextureSlot[TEX_TOOLTIP].Wanted = true;  // no such file
   gbSkipNextLogic = false;
   CreateWantedTextures();
   CreateWantedTextures();
   EXPECT_TRUE(gbSkipNextLogic);
   std::string text = log.Text();
-  EXPECT_EQ(Count(text, "] 'gfx\\kurzor.png' text\xFAra l\xE9trehoz\xE1sa. (8x8, Form\xE1tum:A8R8G8B8 - 32 bit) OK\n"), 1)
+  EXPECT_EQ(
+      Count(text,
+            "] 'gfx\\kurzor.png' text\xFAra l\xE9trehoz\xE1sa. (8x8, Form\xE1tum:A8R8G8B8 - 32 bit) OK\n"),
+      1)
       << text;
   EXPECT_EQ(Count(text, "] 'gfx\\kurzor.png' f\xE1jl beolvas\xE1sa."), 1);
   EXPECT_EQ(Count(text, "] * D3DXGetImageInfoFromFile: Hiba! (INVALIDDATA)\n"), 2);

@@ -1,10 +1,10 @@
 // The rules of the platform layer that need no window: the mode list, the polled timers, the
 // user language and typed text.
+#include "platform/platform.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/platform.h"
 
 static bool Listed(const DisplayMode* modes, int count, DisplayMode want) {
   for (int i = 0; i < count; i++)
@@ -15,8 +15,8 @@ static bool Listed(const DisplayMode* modes, int count, DisplayMode want) {
 }
 
 TEST(ModeList, RealModesThenCommonSizesThatFitTheDesktop) {
-  const DisplayMode real[] = {{1920, 1080, 60, 22}, {1280, 720, 60, 22}, {1920, 1080, 60, 22},
-                              {1024, 768, 75, 23}};
+  const DisplayMode real[] = {
+      {1920, 1080, 60, 22}, {1280, 720, 60, 22}, {1920, 1080, 60, 22}, {1024, 768, 75, 23}};
   const DisplayMode desktop{1920, 1080, 60, 22};
   DisplayMode out[MAX_DISPLAY_MODES];
   int count = BuildModeList(real, 4, &desktop, out, MAX_DISPLAY_MODES);
@@ -70,11 +70,13 @@ TEST(UserLanguage, FromTheLocaleName) {
   const struct {
     const char* Locale;
     uint16_t Id;
+    // clang-format off
   } cases[] = {
       {"hu_HU.UTF-8", 1038}, {"hu", 1038},         {"en_US.UTF-8", 1033}, {"en_GB.UTF-8", 2057},
       {"ro_RO", 1048},       {"sk_SK.UTF-8", 1051}, {"C", 1033},          {"C.UTF-8", 1033},
       {"POSIX", 1033},       {"", 1033},            {"de_DE.UTF-8", 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(LanguageIdFromLocale(c.Locale), c.Id) << c.Locale;
 }
 

@@ -119,6 +119,7 @@ void Nothing(int16_t, int16_t) {}
 // Each modifier, with its kind: whether it applies, its value, and what it does to the side's
 // hit points and to the damage of its first volley.
 TEST(Battle, ModifiersApplyWithTheirKinds) {
+  // clang-format off
   const ModifierCase cases[] = {
       {"warmonger", MOD_WARMONGER, EFF, 15, {0, 10, 0}, {0, 10, 0}, 1,
        [](int16_t, int16_t) { gPlayer[0].Credo = CREDO_WARMONGER; }, SIDE_ATTACKER, 15},
@@ -229,6 +230,7 @@ TEST(Battle, ModifiersApplyWithTheirKinds) {
        [](int16_t, int16_t) { PutStation(CellAt(ROW, DEF_COL + 2), 0, MODULE_MILITARY, false); }, SIDE_ATTACKER,
        0},
   };
+  // clang-format on
   for (const ModifierCase& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWorld();
@@ -307,7 +309,7 @@ TEST(Battle, AttackerWinsAndMovesOntoTheCell) {
   EXPECT_EQ(gPlayer[1].NrShips[SHIP_FIGHTER] + gPlayer[1].NrShips[SHIP_COLONISER], 0);
   EXPECT_EQ(gPlayer[0].BattlesWon, 1);
   EXPECT_EQ(gPlayer[1].BattlesWon, 0);
-  EXPECT_EQ(ResPointsGained(0), 200);  // two enemy fighters destroyed
+  EXPECT_EQ(ResPointsGained(0), 200);   // two enemy fighters destroyed
   EXPECT_EQ(gPlanet[planet].Owner, 1);  // a battle never takes the planet itself
   EXPECT_EQ(LogText(0),
             "$2Turn 1:$$\nYou won the battle against $BPlayer 2$$ at Planet 0. You gain 2 research points "
@@ -345,7 +347,8 @@ TEST(Battle, DefenderWinsAndTheAttackersWayEnds) {
   EXPECT_EQ(gFleet[a].TargetMapNr, -1);
   EXPECT_EQ(gFleet[a].ListDirection.NrElem, 0);
   EXPECT_EQ(Messages(1), "You won the battle against $APlayer 1$$. You lost $11$$ fighter.");
-  EXPECT_EQ(Messages(0), "You lost the battle against $BPlayer 2$$. You lost $11$$ fighter and $11$$ coloniser.");
+  EXPECT_EQ(Messages(0),
+            "You lost the battle against $BPlayer 2$$. You lost $11$$ fighter and $11$$ coloniser.");
 }
 
 // Each side's damage reaches the other's hit points in the same volley: only fighters die.
@@ -391,7 +394,8 @@ TEST(Battle, DefenderWithoutFightersLosesEverything) {
   EXPECT_EQ(gBattleInfo.VolleyDamage[SIDE_DEFENDER], 0);
   EXPECT_EQ(gFleet[a].MapNr, DefCell());
   EXPECT_EQ(gPlayer[1].NrShips[SHIP_COLONISER] + gPlayer[1].NrShips[SHIP_BOMBER], 0);
-  EXPECT_EQ(Messages(1), "You lost the battle against $APlayer 1$$. You lost $13$$ bombers and $12$$ colonisers.");
+  EXPECT_EQ(Messages(1),
+            "You lost the battle against $APlayer 1$$. You lost $13$$ bombers and $12$$ colonisers.");
 }
 
 // Several volleys: the fighters left are counted upwards after each, hit points do not heal.
@@ -430,6 +434,7 @@ TEST(Battle, CaptureTakesOverLostShips) {
     int defOwner;
     int fighters, bombers, colonisers;  // the winner's fleet afterwards
     const char* text;
+    // clang-format off
   } cases[] = {
       {"every roll succeeds", 100, 100, 1, 19 + 3, 1, 2,
        "You won the battle against $BPlayer 2$$. You lost $11$$ fighter. Captured: $13$$ fighters, $11$$ bomber "
@@ -441,6 +446,7 @@ TEST(Battle, CaptureTakesOverLostShips) {
       {"never the monster", 100, 100, MONSTER_PLAYER, 19, 0, 0,
        "You won the battle against $IMonster$$. You lost $11$$ fighter."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWorld();
@@ -466,9 +472,10 @@ TEST(Battle, EscapeToTheNearestPlanetTwoCellsAway) {
   struct Case {
     const char* name;
     bool foreignFleetThere;
-    int maxShips;  // player 1's ship limit, 0 for none
+    int maxShips;           // player 1's ship limit, 0 for none
     int fighters, bombers;  // ships placed on the refuge
     const char* text;
+    // clang-format off
   } cases[] = {
       {"all escape", false, 0, 2, 1,
        "You lost the battle against $APlayer 1$$. You lost $12$$ fighters and $11$$ bomber. $12$$ fighters and "
@@ -479,6 +486,7 @@ TEST(Battle, EscapeToTheNearestPlanetTwoCellsAway) {
       {"a foreign fleet on the refuge", true, 0, 0, 0,
        "You lost the battle against $APlayer 1$$. You lost $12$$ fighters and $11$$ bomber."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWorld();

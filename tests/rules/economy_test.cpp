@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/log.h"
-#include "data/language.h"
 #include "app/random.h"
+#include "data/language.h"
 #include "data/parameters.h"
 #include "economy_test_support.h"
 #include "rules/fleets.h"

@@ -1,10 +1,11 @@
+#include "rules/fleets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "data/parameters.h"
-#include "rules/fleets.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
@@ -67,6 +68,7 @@ TEST(Fleets, RemoveShips) {
     bool deleteWhenEmpty;
     int left[SHIP_TYPES];  // -1 for all three: the fleet is gone
     int movesLeft;
+    // clang-format off
   } cases[] = {
       {{2, 5, 1}, {0, 4, 0}, SHIP_FIGHTER, 2, true, {2, 3, 1}, 2},  // marks follow the ships
       {{2, 5, 1}, {0, 0, 0}, SHIP_COLONISER, 2, true, {0, 5, 1}, 2},
@@ -76,6 +78,7 @@ TEST(Fleets, RemoveShips) {
       {{0, 5, 0}, {0, 0, 0}, SHIP_FIGHTER, 9, true, {-1, -1, -1}, 0},  // more than it holds
       {{1, 5, 0}, {0, 0, 0}, SHIP_FIGHTER, 9, true, {1, 0, 0}, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     PutFleet(40, 0, 0, 7, 0);  // another fleet of the owner, untouched
@@ -143,6 +146,7 @@ TEST(Fleets, SplitAndMovesOfTheMovingPart) {
     int marked[SHIP_TYPES];
     bool split;
     int movesLeft;
+    // clang-format off
   } cases[] = {
       {{0, 5, 0}, {0, 2, 0}, true, 3},
       {{0, 5, 0}, {0, 0, 0}, false, 3},
@@ -153,6 +157,7 @@ TEST(Fleets, SplitAndMovesOfTheMovingPart) {
       {{0, 5, 0}, {0, 9, 0}, false, 3},    // marks above the ships are cut to them
       {{0, 5, 0}, {0, -2, 0}, false, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     int16_t f = PutFleet(41, 0, c.ships[0], c.ships[1], c.ships[2]);
@@ -203,10 +208,12 @@ TEST(Fleets, MergeIntoUpToTheFleetLimit) {
     int steps;
     bool moved;
     int after, back;
+    // clang-format off
   } cases[] = {
       {-1, 5, 1, true, 5, 0},  {4, 5, 2, true, 9, 0},  {98, 5, 1, true, 100, 3},
       {100, 5, 1, false, 100, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     int16_t f = PutFleet(41, 0, 0, c.moving, 0);
@@ -245,6 +252,7 @@ TEST(Fleets, GetNextMapNr) {
     int count;
     int16_t want;
     const char* logged;  // "" for nothing
+    // clang-format off
   } cases[] = {
       {{DIR_EAST, DIR_SOUTH_EAST, DIR_EAST}, 0, 42, ""},
       {{DIR_EAST, DIR_SOUTH_EAST, DIR_EAST}, 2, 53, ""},
@@ -255,6 +263,7 @@ TEST(Fleets, GetNextMapNr) {
       {{DIR_EAST, 7, DIR_EAST}, 2, 43, "* Warning: GetNextMapNr() #5: hib"},
       {{DIR_NORTH_WEST, DIR_NORTH_WEST, DIR_NORTH_WEST, DIR_NORTH_WEST, DIR_NORTH_WEST}, 4, -1, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CapturedLog log;
     MakeWorld();
@@ -441,11 +450,13 @@ TEST(Visibility, ReachableCellsOfTheSelectedFleet) {
   struct Case {
     int moves;
     bool enemyFleet, enemyPlanet, ownFleet, blind;
+    // clang-format off
   } cases[] = {
       {2, false, false, false, false}, {2, true, false, false, false},
       {2, false, true, false, false},  {3, true, true, true, false},
       {3, true, false, false, true},   {0, false, false, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     PutPlanet(CellAt(0, 0), PLANET_WATER, SIZE_SMALL, 0, 100);

@@ -1,9 +1,9 @@
+#include "rules/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "rules/messages.h"
 
 static std::vector<std::string> Lines(const TextLog& log) {
   std::vector<std::string> out;

@@ -1,3 +1,5 @@
+#include "rules/movement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "data/parameters.h"
 #include "rules/battle.h"
 #include "rules/fleets.h"
-#include "rules/movement.h"
 #include "rules/paths.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
@@ -162,11 +163,13 @@ TEST(Move, OwnFleetInTheWay) {
     int moves;
     int16_t endCol;
     int movesLeft, moveState;
+    // clang-format off
   } cases[] = {
       {1, 1, 1, MOVE_BLOCKED},       // cannot pass it with one step
       {2, 3, 0, MOVE_NO_STEPS_LEFT}, // jumps over it onto the free cell behind
       {3, 4, 0, MOVE_NO_STEPS_LEFT}, // jumps, then steps on
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     int16_t f = PutFleet(CellAt(4, 1), 0, 0, 5, 0);
@@ -199,12 +202,14 @@ TEST(Move, MergesIntoTheFleetOnTheTarget) {
     int there, moving;
     int after, back;
     int steps;
+    // clang-format off
   } cases[] = {
       {4, 3, 7, 0, 1},
       {4, 3, 7, 0, 2},     // the target's range drops to what the newcomers have left
       {98, 5, 100, 3, 1},  // the rest goes back where it came from
       {100, 5, 100, 5, 1}, // a full fleet takes nothing
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeWorld();
     int16_t from = CellAt(4, 1);
@@ -291,9 +296,9 @@ TEST(Move, AWonBattleLetsTheFleetMoveOntoTheClearedCell) {
 
 TEST(Move, AlternateDimensionConvertsMonsters) {
   struct Case {
-    int moving;     // fighters of the moving fleet
-    int headroom;   // how many more fighters the player may have, -1 for no limit
-    int most;       // the most fighters that can cross over
+    int moving;    // fighters of the moving fleet
+    int headroom;  // how many more fighters the player may have, -1 for no limit
+    int most;      // the most fighters that can cross over
   } cases[] = {{5, -1, 10}, {97, -1, 3}, {5, 1, 1}, {100, -1, 0}};
   for (const Case& c : cases) {
     MakeWorld(CREDO_ALTERNATE_DIMENSION);
@@ -352,8 +357,7 @@ TEST(Move, FaultsAreLoggedAndEndTheMove) {
   gbMoving = 1;
   Update_Move();
   EXPECT_FALSE(gbMoving);
-  EXPECT_NE(log.Text().find("*** Error: Update_Move() #1: gMovingFleetNr nem lehet -1\n"),
-            std::string::npos);
+  EXPECT_NE(log.Text().find("*** Error: Update_Move() #1: gMovingFleetNr nem lehet -1\n"), std::string::npos);
 
   // A fleet its cell does not name: warned about, then the cancel ends the move.
   gMovingFleetNr = f;

@@ -1,8 +1,9 @@
+#include "rules/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "rules/paths.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST(HexDistance, BothRowParities) {
     int w, h;
     int16_t a, b;
     int want;
+    // clang-format off
   } cases[] = {
       {16, 14, 0, 14, 14},  // both ends of the short row 0
       {16, 14, 15, 30, 15}, // both ends of the long row 1
@@ -73,6 +75,7 @@ TEST(HexDistance, BothRowParities) {
       {16, 14, 14, 201, 21}, // the other two corners
       {8, 8, 7, 7, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MakeTestMap(c.w, c.h);
     EXPECT_EQ(HexDistance(c.a, c.b), c.want) << c.a << "->" << c.b;
@@ -86,8 +89,7 @@ TEST(HexDistance, EqualsTheStepsOverNeighbours) {
     for (int16_t a = 0; a < gListMap.NrElem; a++) {
       std::vector<int> steps = StepsFrom(a, [](int16_t) { return true; });
       for (int16_t b = 0; b < gListMap.NrElem; b++) {
-        ASSERT_EQ(HexDistance(a, b), steps[b]) << size.first << "x" << size.second << " " << a
-                                               << "->" << b;
+        ASSERT_EQ(HexDistance(a, b), steps[b]) << size.first << "x" << size.second << " " << a << "->" << b;
       }
     }
   }
@@ -153,8 +155,8 @@ TEST(PlanPath, TieRuleByPixelsThenLastDirection) {
     int16_t to = CellAt(c.toRow, c.toCol);
     int16_t f = PutFleet(from, 0, 0, 3, 0);
     EXPECT_EQ(Plan(from, to), static_cast<int>(c.want.size()));
-    EXPECT_EQ(PathDirections(f), c.want) << c.fromRow << "," << c.fromCol << " -> " << c.toRow
-                                         << "," << c.toCol;
+    EXPECT_EQ(PathDirections(f), c.want)
+        << c.fromRow << "," << c.fromCol << " -> " << c.toRow << "," << c.toCol;
     EXPECT_EQ(PathCells(f).back(), to);
   }
 }

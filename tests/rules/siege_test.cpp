@@ -33,14 +33,15 @@ struct DefenceCase {
   int planetOwner, population;
   void (*setup)();
   int fleetOwner;
-  int ships[SHIP_TYPES];      // colonisers, fighters, bombers on the planet
+  int ships[SHIP_TYPES];  // colonisers, fighters, bombers on the planet
   int destroyed[SHIP_TYPES];
-  bool besieged;              // afterwards
-  const char* text;           // the fleet owner's message, "" for none
+  bool besieged;     // afterwards
+  const char* text;  // the fleet owner's message, "" for none
 };
 
 TEST(PlanetDefence, BesiegedPlanetsOfThePlayerInTurnShoot) {
   LoadBattleLanguage();
+  // clang-format off
   const DefenceCase cases[] = {
       {"one shot per whole population", 0, 350, [] {}, 1, {1, 2, 2}, {0, 2, 1}, true,
        "$2Turn 1:$$\nThe planet's defences destroyed $12$$ fighters and $11$$ bomber at Planet 0. \n"},
@@ -60,6 +61,7 @@ TEST(PlanetDefence, BesiegedPlanetsOfThePlayerInTurnShoot) {
       {"another player's planet is besieged but holds its fire", 1, 500, [] {}, 0, {0, 2, 0}, {0, 0, 0}, true,
        ""},
   };
+  // clang-format on
   for (const DefenceCase& c : cases) {
     SCOPED_TRACE(c.name);
     MakeWorld();

@@ -1,5 +1,4 @@
 #include "save/profile.h"
-#include "world/newgame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "app/log.h"
 #include "data/parameters.h"
 #include "support/test_support.h"
+#include "world/newgame.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;

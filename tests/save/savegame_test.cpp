@@ -258,6 +258,7 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
   const int fleet0 = l.FleetList.Slots[0];
   const int32_t fleetAt = l.FleetHead.at(fleet0);
 
+  // clang-format off
   const BrokenCase cases[] = {
       {"lower-case signature", [](Bytes& b, const SaveLayout&) { memcpy(b.data(), "save", 4); }, "SAVE"},
       {"player count 9", [](Bytes& b, const SaveLayout&) { PutI32(b, 84, 9); }, "(9)"},
@@ -390,6 +391,7 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
        "gSelectedMapNr (60)"},
       {"a byte too many", [](Bytes& b, const SaveLayout&) { b.push_back(0); }, "1"},
   };
+  // clang-format on
 
   WorldSnapshot before = TakeSnapshot();
   for (const BrokenCase& c : cases) {

@@ -289,10 +289,8 @@ void CheckCellReferences(Report& r) {
     const MapCell& m = gMap[c];
     CheckCellRef(r, c, m.PlanetNr, gListPlanet, "planet", [](int16_t n) { return gPlanet[n].MapNr; });
     CheckCellRef(r, c, m.FleetNr, gListFleet, "fleet", [](int16_t n) { return gFleet[n].MapNr; });
-    CheckCellRef(r, c, m.StationNr, gListStation, "station",
-                 [](int16_t n) { return gStation[n].MapNr; });
-    CheckCellRef(r, c, m.AnomalyNr, gListAnomaly, "anomaly",
-                 [](int16_t n) { return gAnomaly[n].MapNr; });
+    CheckCellRef(r, c, m.StationNr, gListStation, "station", [](int16_t n) { return gStation[n].MapNr; });
+    CheckCellRef(r, c, m.AnomalyNr, gListAnomaly, "anomaly", [](int16_t n) { return gAnomaly[n].MapNr; });
     if (m.PlanetNr != -1 && (m.StationNr != -1 || m.AnomalyNr != -1)) {
       r.Fail("cell %d holds a planet together with a station or an anomaly", c);
     }
@@ -354,8 +352,10 @@ void CheckTotals(Report& r) {
   });
   ForEachInUse(gListStation, [&](int16_t n) {
     int o = gStation[n].Owner;
-    if (o >= 0 && o < PLAYER_RECORDS) stations[o]++;
-    else r.Fail("station %d: owner %d", n, o);
+    if (o >= 0 && o < PLAYER_RECORDS)
+      stations[o]++;
+    else
+      r.Fail("station %d: owner %d", n, o);
   });
   for (int p = 0; p < PLAYER_RECORDS; p++) {
     const Player& pl = gPlayer[p];

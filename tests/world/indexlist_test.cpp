@@ -1,10 +1,11 @@
+#include "world/indexlist.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "app/random.h"
-#include "world/indexlist.h"
 
 // Lists are 40 kB each: keep them off the stack.
 static std::unique_ptr<IndexList> NewList(int capacity) {
@@ -196,6 +197,7 @@ TEST(ValidateIndexList, RefusesBrokenLists) {
     const char* what;
     void (*breakIt)(IndexList&);
     int capacity;
+    // clang-format off
   } cases[] = {
       {"capacity above the table's", [](IndexList&) {}, 6},
       {"capacity 0", [](IndexList& l) { l.MaxElem = 0; }, 8},
@@ -217,6 +219,7 @@ TEST(ValidateIndexList, RefusesBrokenLists) {
       {"cursor on a free slot", [](IndexList& l) { l.AktElem = 6; }, 8},
       {"cursor outside the capacity", [](IndexList& l) { l.AktElem = 200; }, 8},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto list = NewList(8);
     for (int i = 0; i < 5; i++) AddElem(*list, ADD_BACK);

@@ -1,7 +1,8 @@
+#include "world/map_cells.h"
+
 #include <gtest/gtest.h>
 
 #include "support/world_fixture.h"
-#include "world/map_cells.h"
 
 TEST(MapCells, RowsAlternateShortAndLong) {
   struct Case {
@@ -18,6 +19,7 @@ TEST(MapCells, PositionsRowsAndColumns) {
   MakeTestMap(16, 14);
   struct Case {
     int16_t cell, x, y, col, row;
+    // clang-format off
   } cases[] = {
       {0, 25, 0, 0, 0},      // short even row, shifted half a cell
       {14, 725, 0, 14, 0},   // last of row 0
@@ -26,6 +28,7 @@ TEST(MapCells, PositionsRowsAndColumns) {
       {31, 25, 86, 0, 2},
       {216, 750, 559, 15, 13},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const MapCell& m = gMap[c.cell];
     EXPECT_EQ(m.X, c.x) << c.cell;
@@ -44,6 +47,7 @@ TEST(MapCells, NeighboursAtTheEdgesAndInside) {
   struct Case {
     int16_t cell;
     int16_t nb[DIRECTIONS];  // north-west, north-east, west, east, south-west, south-east
+    // clang-format off
   } cases[] = {
       {0, {-1, -1, -1, 1, 15, 16}},
       {14, {-1, -1, 13, -1, 29, 30}},
@@ -54,6 +58,7 @@ TEST(MapCells, NeighboursAtTheEdgesAndInside) {
       {216, {200, -1, 215, -1, -1, -1}},  // last cell, odd bottom row
       {201, {-1, 186, -1, 202, -1, -1}},  // first cell of the bottom row
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int d = 0; d < DIRECTIONS; d++) {
       EXPECT_EQ(gMap[c.cell].Neighbour[d], c.nb[d]) << "cell " << c.cell << " direction " << d;

@@ -1,6 +1,8 @@
 // The player set-up and the generation of new games: the set-up operations, the map's rules
 // over a table of sizes, player counts, densities and seeds, the relaxed generation of crowded
 // maps, and the same world from the same seed and set-up.
+#include "world/newgame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,7 +20,6 @@
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 namespace {
@@ -68,8 +69,8 @@ int CellCount(int w, int h) { return w * h - (h + 1) / 2; }
 // The map's rules, checked after a generation.
 
 std::string Where(int seed, int w, int h, int players, int density) {
-  return "seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" + std::to_string(h) +
-         ", " + std::to_string(players) + " players, density " + std::to_string(density);
+  return "seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" + std::to_string(h) + ", " +
+         std::to_string(players) + " players, density " + std::to_string(density);
 }
 
 void CheckHomePlanet(int p, const std::string& where) {
@@ -81,7 +82,8 @@ void CheckHomePlanet(int p, const std::string& where) {
   EXPECT_EQ(h.Type, pl.PlanetType) << who;
   EXPECT_EQ(h.Size, SIZE_LARGE) << who;
   EXPECT_EQ(h.NrSlots, 4) << who;
-  const int built[BUILDING_SLOTS] = {BUILDING_FACTORY, BUILDING_RESEARCH_CENTER, BUILDING_CITY, BUILDING_EMPTY};
+  const int built[BUILDING_SLOTS] = {BUILDING_FACTORY, BUILDING_RESEARCH_CENTER, BUILDING_CITY,
+                                     BUILDING_EMPTY};
   for (int s = 0; s < BUILDING_SLOTS; s++) {
     EXPECT_EQ(h.Building[s], built[s]) << who << " slot " << s;
     EXPECT_EQ(h.BuildingDone[s], s < 3 ? 1 : 0) << who << " slot " << s;
@@ -96,8 +98,8 @@ void CheckHomePlanet(int p, const std::string& where) {
   EXPECT_TRUE(pl.Alive) << who;
   // The starting fleet: blitz fighters, two colonisers each for rapid colonising and jack.
   const int fighters = pl.Traits[TRAIT_BLITZ] ? gParam.blitz_nrfighter : 0;
-  const int colonisers = (pl.Traits[TRAIT_RAPID_COLONISING] ? 2 : 0) +
-                         (pl.Credo == CREDO_JACK_OF_ALL_TRADES ? 2 : 0);
+  const int colonisers =
+      (pl.Traits[TRAIT_RAPID_COLONISING] ? 2 : 0) + (pl.Credo == CREDO_JACK_OF_ALL_TRADES ? 2 : 0);
   const int16_t fleet = gMap[h.MapNr].FleetNr;
   if (fighters + colonisers == 0) {
     EXPECT_EQ(fleet, -1) << who;
@@ -540,8 +542,8 @@ TEST_F(NewGameTest, GeneratedMapsKeepTheirRules) {
   struct Size {
     int choice, width, height;
   };
-  const Size sizes[] = {{0, 0, 0},   {1, 0, 0},  {2, 0, 0},   {3, 8, 8},   {3, 8, 32},
-                        {3, 32, 8},  {3, 9, 13}, {3, 20, 11}, {3, 27, 30}, {3, 32, 32}};
+  const Size sizes[] = {{0, 0, 0},  {1, 0, 0},  {2, 0, 0},   {3, 8, 8},   {3, 8, 32},
+                        {3, 32, 8}, {3, 9, 13}, {3, 20, 11}, {3, 27, 30}, {3, 32, 32}};
   const int densityChoices[] = {0, 1, 2, 3};
   const int seeds[] = {1, 2, 3};
   CapturedLog log;
@@ -694,9 +696,11 @@ TEST_F(NewGameTest, SameSeedAndSetupGiveTheSameWorld) {
     int players, width, height, density;
     bool startTraits, randomOrder;
   };
+  // clang-format off
   const Case cases[] = {
       {8, 32, 32, 90, true, true}, {2, 16, 14, 50, false, false}, {8, 8, 8, 90, true, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     DrawSetup(77, c.players, c.width, c.height, CHOICE_CUSTOM, c.density, CHOICE_CUSTOM);
     if (c.startTraits) GiveStartTraits();

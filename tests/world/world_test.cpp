@@ -1,19 +1,21 @@
+#include "world/world.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "world/world.h"
 
 TEST(World, InitWorldLeavesEveryListEmptyWithItsCapacity) {
   InitWorld();
   struct Case {
     const IndexList& list;
     int capacity;
+    // clang-format off
   } cases[] = {
       {gListMap, MAP_CELLS},          {gListPlanet, MAX_PLANETS},   {gListFleet, MAX_FLEETS},
       {gListAnomaly, MAX_ANOMALIES},  {gListStation, MAX_STATIONS},
       {gFleet[MAX_FLEETS - 1].ListDirection, PATH_STEPS},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.MaxElem, c.capacity);
     EXPECT_EQ(c.list.NrElem, 0);
@@ -43,6 +45,7 @@ TEST(World, FleetIsEmptyWithoutAnyShip) {
   struct Case {
     int16_t ships[SHIP_TYPES];
     bool empty;
+    // clang-format off
   } cases[] = {
       {{0, 0, 0}, true},
       {{-3, 0, -1}, true},  // counts below 1 hold nothing
@@ -50,6 +53,7 @@ TEST(World, FleetIsEmptyWithoutAnyShip) {
       {{0, 0, 1}, false},
       {{0, 250, 0}, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int t = 0; t < SHIP_TYPES; t++) gFleet[3].NrShips[t] = c.ships[t];
     EXPECT_EQ(isFleetEmpty(3), c.empty) << c.ships[0] << " " << c.ships[1] << " " << c.ships[2];
@@ -67,6 +71,7 @@ TEST(World, CentreViewOnCell) {
   struct Case {
     int16_t width, height, cellX, cellY;
     int32_t wantX, wantY;
+    // clang-format off
   } cases[] = {
       {32, 32, 800, 600, 402, 290},   // X − 428 + 30, Y − 340 + 30
       {32, 32, 25, 0, -19, -22},      // clamped at the low limits
@@ -75,6 +80,7 @@ TEST(World, CentreViewOnCell) {
       {32, 14, 800, 600, 402, 357},   // low map: middle of the y limits
       {17, 15, 800, 600, 402, 290},   // one column and one row more: the cell rule again
   };
+  // clang-format on
   for (const Case& c : cases) {
     gMapWidth = c.width;
     gMapHeight = c.height;

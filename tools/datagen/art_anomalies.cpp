@@ -72,7 +72,8 @@ void PaintField(Canvas& c, int count, float spread, float minR, float maxR, uint
   }
 }
 
-void GenerateAsteroids(DataSet& out, const char* name, int count, float spread, float minR, float maxR, uint32_t seed) {
+void GenerateAsteroids(DataSet& out, const char* name, int count, float spread, float minR, float maxR,
+                       uint32_t seed) {
   Canvas c = NewCanvas(128, 128, SS);
   PaintField(c, count, spread, minR, maxR, seed);
   AddPng(out, std::string("gfx\\anomaly_") + name + ".png", Downsample(c));
@@ -80,7 +81,8 @@ void GenerateAsteroids(DataSet& out, const char* name, int count, float spread, 
 
 // A cloud of glowing gas: layers of warped noise inside a ragged disc, brighter in the
 // middle, with stars shining through and a few bright knots.
-void GenerateCloud(DataSet& out, const char* name, float reach, float density, Rgba inner, Rgba outer, uint32_t seed) {
+void GenerateCloud(DataSet& out, const char* name, float reach, float density, Rgba inner, Rgba outer,
+                   uint32_t seed) {
   Canvas c = NewCanvas(128, 128, SS);
   PaintArea(c, {0, 0, 128, 128}, [&](float x, float y) {
     float dx = (x - CTR.X) / reach, dy = (y - CTR.Y) / reach;
@@ -99,8 +101,8 @@ void GenerateCloud(DataSet& out, const char* name, float reach, float density, R
   Rng rng = NewRng(seed + 7);
   for (int i = 0; i < 6; i++) {
     float a = NextRange(rng, 0.0f, 2.0f * PI), r = NextRange(rng, 0.0f, reach * 0.6f);
-    PaintStar(c, CTR.X + std::cos(a) * r, CTR.Y + std::sin(a) * r, NextRange(rng, 0.8f, 1.6f), Mix(inner, WHITE, 0.6f),
-              i < 2 ? 0.6f : 0.0f);
+    PaintStar(c, CTR.X + std::cos(a) * r, CTR.Y + std::sin(a) * r, NextRange(rng, 0.8f, 1.6f),
+              Mix(inner, WHITE, 0.6f), i < 2 ? 0.6f : 0.0f);
   }
   AddPng(out, std::string("gfx\\anomaly_") + name + ".png", Downsample(c));
 }
@@ -116,9 +118,9 @@ SolidLook WreckLook(float round) {
 }
 
 // The hull in its own coordinates: bow at +x, 100 units long.
-const Vec2 kAlienHull[] = {{50, 0},   {36, -6},  {14, -10}, {2, -13},  {-14, -30}, {-22, -31}, {-18, -13},
-                           {-40, -9}, {-50, -4}, {-50, 4},  {-40, 9},  {-18, 13},  {-22, 31},  {-14, 30},
-                           {2, 13},   {14, 10},  {36, 6}};
+const Vec2 kAlienHull[] = {{50, 0},    {36, -6},  {14, -10}, {2, -13}, {-14, -30}, {-22, -31},
+                           {-18, -13}, {-40, -9}, {-50, -4}, {-50, 4}, {-40, 9},   {-18, 13},
+                           {-22, 31},  {-14, 30}, {2, 13},   {14, 10}, {36, 6}};
 
 float SdAlienHull(float x, float y) { return SdPolygon(x, y, kAlienHull, int(std::size(kAlienHull))) - 1.0f; }
 
@@ -151,11 +153,14 @@ Rgba WreckSkin(float x, float y, float breakDistance, uint32_t seed) {
 // placed on the picture.
 void PaintWreckPiece(Canvas& c, const Placement& p, bool bow, float breakAt, uint32_t seed) {
   float sign = bow ? 1.0f : -1.0f;
-  auto shape = [=](float x, float y) { return std::max(SdAlienHull(x, y), -sign * BreakLine(x, y, breakAt, seed)); };
+  auto shape = [=](float x, float y) {
+    return std::max(SdAlienHull(x, y), -sign * BreakLine(x, y, breakAt, seed));
+  };
   Box area = bow ? Box{breakAt - 10, -34, 52, 34} : Box{-52, -34, breakAt + 10, 34};
-  PaintSolidPlaced(c, p, area, shape, [=](float x, float y) {
-    return WreckSkin(x, y, sign * BreakLine(x, y, breakAt, seed), seed + 7);
-  }, WreckLook(6.0f));
+  PaintSolidPlaced(
+      c, p, area, shape,
+      [=](float x, float y) { return WreckSkin(x, y, sign * BreakLine(x, y, breakAt, seed), seed + 7); },
+      WreckLook(6.0f));
   // Lights along the flanks, some out.
   for (int i = 0; i < 10; i++) {
     float x = -44.0f + float(i) * 9.5f;
@@ -176,20 +181,27 @@ void PaintDebris(Canvas& c, int count, float inner, float reach, uint32_t seed) 
     Vec2 at = {CTR.X + std::cos(a) * r, CTR.Y + std::sin(a) * r};
     float size = NextRange(rng, 1.5f, 4.0f);
     float turn = NextRange(rng, 0.0f, PI);
-    const Vec2 shard[4] = {Rotate({at.X - size, at.Y - size * 0.4f}, at, turn), Rotate({at.X + size, at.Y - size * 0.6f}, at, turn),
-                           Rotate({at.X + size * 0.7f, at.Y + size * 0.5f}, at, turn), Rotate({at.X - size * 0.6f, at.Y + size * 0.4f}, at, turn)};
-    PaintSolid(c, {at.X - 6, at.Y - 6, at.X + 6, at.Y + 6}, [&](float x, float y) { return SdPolygon(x, y, shard, 4); },
-               [](float, float) { return Hex(0x7A8474); }, WreckLook(0.8f));
+    const Vec2 shard[4] = {Rotate({at.X - size, at.Y - size * 0.4f}, at, turn),
+                           Rotate({at.X + size, at.Y - size * 0.6f}, at, turn),
+                           Rotate({at.X + size * 0.7f, at.Y + size * 0.5f}, at, turn),
+                           Rotate({at.X - size * 0.6f, at.Y + size * 0.4f}, at, turn)};
+    PaintSolid(
+        c, {at.X - 6, at.Y - 6, at.X + 6, at.Y + 6},
+        [&](float x, float y) { return SdPolygon(x, y, shard, 4); },
+        [](float, float) { return Hex(0x7A8474); }, WreckLook(0.8f));
   }
 }
 
 // A green glow where the break still burns.
 void BreakGlow(Canvas& c, Vec2 at, float size) {
-  FillSdf(c, {at.X - size * 3, at.Y - size * 3, at.X + size * 3, at.Y + size * 3}, [](float, float) { return -1.0f; },
-          [&](float x, float y) {
-            float r = std::hypot(x - at.X, y - at.Y) / size;
-            return WithAlpha(Hex(0x8AFFA8), Clamp01(std::exp(-r * r) * 0.7f));
-          }, BLEND_ADD);
+  FillSdf(
+      c, {at.X - size * 3, at.Y - size * 3, at.X + size * 3, at.Y + size * 3},
+      [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        float r = std::hypot(x - at.X, y - at.Y) / size;
+        return WithAlpha(Hex(0x8AFFA8), Clamp01(std::exp(-r * r) * 0.7f));
+      },
+      BLEND_ADD);
 }
 
 void GenerateBigWreck(DataSet& out) {

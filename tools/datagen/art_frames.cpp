@@ -37,10 +37,12 @@ void PaintRivet(Canvas& c, float x, float y) {
 // Engraved line: a dark groove with a light lower/right lip.
 void PaintGroove(Canvas& c, Vec2 a, Vec2 b) {
   Box area = {std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3};
-  FillSdf(c, area, [&](float x, float y) { return SdSegment(x, y, a, b) - 0.5f; },
-          [](float, float) { return Hex(0x02050A, 0.85f); });
-  FillSdf(c, area, [&](float x, float y) { return SdSegment(x - 1.0f, y - 1.0f, a, b) - 0.45f; },
-          [](float, float) { return Hex(0x9FB6CE, 0.30f); });
+  FillSdf(
+      c, area, [&](float x, float y) { return SdSegment(x, y, a, b) - 0.5f; },
+      [](float, float) { return Hex(0x02050A, 0.85f); });
+  FillSdf(
+      c, area, [&](float x, float y) { return SdSegment(x - 1.0f, y - 1.0f, a, b) - 0.45f; },
+      [](float, float) { return Hex(0x9FB6CE, 0.30f); });
 }
 
 // The two big buttons of the game frame share their shape: a box with cut corners.
@@ -49,7 +51,8 @@ auto ChamferButton(Box body) {
 }
 
 void PaintSmallButton(Canvas& c, Box body, ButtonState state) {
-  PaintButton(c, body, [&](float x, float y) { return SdRoundBox(x, y, body, 3.0f); }, state, 2.0f, 5);
+  PaintButton(
+      c, body, [&](float x, float y) { return SdRoundBox(x, y, body, 3.0f); }, state, 2.0f, 5);
 }
 
 // The 16 x 16 delete button: a small square key with a red cross.
@@ -75,8 +78,9 @@ void PaintDeleteButton(Canvas& c, ButtonState state) {
     return std::min(SdSegment(x, y, a0, a1), SdSegment(x, y, b0, b1)) - 1.1f;
   };
   Rgba ink = state == BUTTON_NORMAL ? Hex(0xFF5A40) : Hex(0x400806);
-  FillSdf(c, body, [&](float x, float y) { return cross(x, y) - 0.7f; },
-          [&](float, float) { return state == BUTTON_NORMAL ? Hex(0x000000, 0.7f) : Hex(0xFFFFFF, 0.35f); });
+  FillSdf(
+      c, body, [&](float x, float y) { return cross(x, y) - 0.7f; },
+      [&](float, float) { return state == BUTTON_NORMAL ? Hex(0x000000, 0.7f) : Hex(0xFFFFFF, 0.35f); });
   FillSdf(c, body, cross, [&](float, float) { return ink; });
 }
 
@@ -85,7 +89,8 @@ void PaintDeleteButton(Canvas& c, ButtonState state) {
 void PaintBarTrack(Canvas& c) {
   Box t = {170.0f, 970.0f, 270.0f, 982.0f};
   auto shape = [&](float x, float y) { return SdRoundBox(x, y, {t.X0 - 3, t.Y0, t.X1 + 3, t.Y1}, 3.0f); };
-  PaintPanel(c, t, shape, Recessed(Face(Hex(0x6F8296), Hex(0x9AAEC0), 2.5f, 0.6f, Hex(0x0A121C, 0.9f), 0.8f)));
+  PaintPanel(c, t, shape,
+             Recessed(Face(Hex(0x6F8296), Hex(0x9AAEC0), 2.5f, 0.6f, Hex(0x0A121C, 0.9f), 0.8f)));
 }
 
 Rgba BarFillColour(float y) {
@@ -124,18 +129,22 @@ void PaintWindowFrame(Canvas& c) {
   };
   PaintPanel(c, outer, ring, Face(Hex(0x5A7090), Hex(0x34465E), 2.2f, 0.65f, Hex(0x03060A), 0.9f));
   // A cyan hairline along the inner edge.
-  FillSdf(c, outer, [&](float x, float y) {
-    float d = SdRoundBox(x, y, Inset(inner, -1.6f), 0.0f);
-    return std::max(SdStroke(d, 0.9f), ring(x, y));
-  }, [](float, float) { return WithAlpha(CYAN, 0.8f); });
+  FillSdf(
+      c, outer,
+      [&](float x, float y) {
+        float d = SdRoundBox(x, y, Inset(inner, -1.6f), 0.0f);
+        return std::max(SdStroke(d, 0.9f), ring(x, y));
+      },
+      [](float, float) { return WithAlpha(CYAN, 0.8f); });
 }
 
 // Research selection mark (tinted grey blue by the game): a bracketed outline.
 void PaintSelectionMark(Canvas& c) {
   Box b = {701.5f, 3.5f, 844.5f, 26.5f};
   auto outline = [&](float x, float y) { return SdStroke(SdRoundBox(x, y, b, 4.0f), 1.4f); };
-  FillSdf(c, {700, 2, 846, 28}, [&](float x, float y) { return SdRoundBox(x, y, b, 4.0f); },
-          [](float, float) { return Hex(0xFFFFFF, 0.10f); });
+  FillSdf(
+      c, {700, 2, 846, 28}, [&](float x, float y) { return SdRoundBox(x, y, b, 4.0f); },
+      [](float, float) { return Hex(0xFFFFFF, 0.10f); });
   FillSdf(c, {700, 2, 846, 28}, outline, [](float, float) { return Hex(0xFFFFFF, 0.9f); });
   // Heavier brackets at the ends.
   for (int side = 0; side < 2; side++) {
@@ -176,16 +185,21 @@ void GenerateUi(const GenContext&, DataSet& out) {
   for (float x : {189.0f, 352.0f, 515.0f, 677.0f}) PaintGroove(c, {x, 691.0f}, {x, 759.0f});
   {
     Box pic = {25.0f, 686.0f, 185.0f, 763.0f};
-    FillSdf(c, pic, [&](float x, float y) { return SdStroke(SdRoundBox(x, y, pic, 2.0f), 1.2f); },
-            [](float, float) { return Hex(0x6FA6C4, 0.9f); });
+    FillSdf(
+        c, pic, [&](float x, float y) { return SdStroke(SdRoundBox(x, y, pic, 2.0f), 1.2f); },
+        [](float, float) { return Hex(0x6FA6C4, 0.9f); });
   }
   // Separators and rivets of the right column.
   PaintGroove(c, {872.0f, 214.0f}, {1013.0f, 214.0f});
   PaintGroove(c, {872.0f, 266.0f}, {1013.0f, 266.0f});
   {
     Box strip = {880.0f, 280.0f, 1005.0f, 282.0f};
-    FillSdf(c, strip, [&](float x, float y) { return SdRoundBox(x, y, strip, 1.0f); }, [](float, float) { return CYAN; });
-    Glow(c, strip, [&](float x, float y) { return SdRoundBox(x, y, strip, 1.0f); }, 2.0f, WithAlpha(CYAN, 0.45f));
+    FillSdf(
+        c, strip, [&](float x, float y) { return SdRoundBox(x, y, strip, 1.0f); },
+        [](float, float) { return CYAN; });
+    Glow(
+        c, strip, [&](float x, float y) { return SdRoundBox(x, y, strip, 1.0f); }, 2.0f,
+        WithAlpha(CYAN, 0.45f));
   }
   for (float y : {220.0f, 260.0f, 676.0f}) {
     PaintRivet(c, 866.0f, y);
@@ -214,14 +228,21 @@ void GenerateUi(const GenContext&, DataSet& out) {
   }
 
   // Small buttons: faces 2 pixels inside the normal and hovered pictures, 4 inside the pressed.
-  PlacePiece(c, 424, 845, 116, 16, [](Canvas& p) { PaintSmallButton(p, {2.0f, 2.0f, 114.0f, 14.0f}, BUTTON_NORMAL); });
-  PlacePiece(c, 424, 869, 116, 16, [](Canvas& p) { PaintSmallButton(p, {2.0f, 2.0f, 114.0f, 14.0f}, BUTTON_HOVERED); });
-  PlacePiece(c, 422, 890, 120, 20, [](Canvas& p) { PaintSmallButton(p, {4.0f, 4.0f, 116.0f, 16.0f}, BUTTON_PRESSED); });
+  PlacePiece(c, 424, 845, 116, 16, [](Canvas& p) {
+    PaintSmallButton(p, {2.0f, 2.0f, 114.0f, 14.0f}, BUTTON_NORMAL);
+  });
+  PlacePiece(c, 424, 869, 116, 16, [](Canvas& p) {
+    PaintSmallButton(p, {2.0f, 2.0f, 114.0f, 14.0f}, BUTTON_HOVERED);
+  });
+  PlacePiece(c, 422, 890, 120, 20, [](Canvas& p) {
+    PaintSmallButton(p, {4.0f, 4.0f, 116.0f, 16.0f}, BUTTON_PRESSED);
+  });
 
   // Delete buttons.
   const int deleteX[3] = {168, 196, 223};
   for (int s = 0; s < 3; s++) {
-    PlacePiece(c, deleteX[s], DELETE_BUTTON_TOP, 16, 16, [s](Canvas& p) { PaintDeleteButton(p, ButtonState(s)); });
+    PlacePiece(c, deleteX[s], DELETE_BUTTON_TOP, 16, 16,
+               [s](Canvas& p) { PaintDeleteButton(p, ButtonState(s)); });
   }
 
   PaintBarTrack(c);
@@ -251,7 +272,8 @@ void GenerateTitleUi(const GenContext&, DataSet& out) {
       auto br = [&](float x, float y) {
         return std::min(SdSegment(x, y, pts[0], pts[1]), SdSegment(x, y, pts[1], pts[2])) - 0.9f;
       };
-      FillSdf(c, {k.X - 16, k.Y - 16, k.X + 16, k.Y + 16}, br, [](float, float) { return WithAlpha(ICE, 0.9f); });
+      FillSdf(c, {k.X - 16, k.Y - 16, k.X + 16, k.Y + 16}, br,
+              [](float, float) { return WithAlpha(ICE, 0.9f); });
     }
   }
   // Large buttons: faces 2 pixels inside the normal and pressed pictures, 4 inside the hovered.

@@ -26,13 +26,17 @@ void GenerateDebris(DataSet& out) {
     SolidLook look = Solid(1.2f, 0.7f, 20.0f, 0.5f);
     look.Ambient = 0.4f;
     look.OutlineColour = Hex(0x101010, 0.9f);
-    PaintSolid(c, Inset(cell, 0.5f), [&](float x, float y) { return SdPolygon(x, y, shard); }, [&](float x, float y) {
-      float seam = std::fabs(std::remainder((x - ctr.X) * 0.7f + (y - ctr.Y) * 0.5f, 3.0f)) < 0.35f ? 0.7f : 1.0f;
-      float edge = -SdPolygon(x, y, shard);
-      float k = tone * seam;
-      if (hot) k = Lerp(1.0f, k, Smoothstep(0.0f, 1.2f, edge));
-      return Rgba{k, k, k, 1.0f};
-    }, look);
+    PaintSolid(
+        c, Inset(cell, 0.5f), [&](float x, float y) { return SdPolygon(x, y, shard); },
+        [&](float x, float y) {
+          float seam =
+              std::fabs(std::remainder((x - ctr.X) * 0.7f + (y - ctr.Y) * 0.5f, 3.0f)) < 0.35f ? 0.7f : 1.0f;
+          float edge = -SdPolygon(x, y, shard);
+          float k = tone * seam;
+          if (hot) k = Lerp(1.0f, k, Smoothstep(0.0f, 1.2f, edge));
+          return Rgba{k, k, k, 1.0f};
+        },
+        look);
   }
   AddPng(out, "gfx\\particles\\debris_small.png", Downsample(c), PNG_EXACT);
 }
@@ -42,7 +46,8 @@ float FlameDensity(float dx, float dy, uint32_t seed) {
   float r = std::hypot(dx, dy);
   float a = std::atan2(dy, dx);
   float warp = Fbm(dx * 2.5f, dy * 2.5f, 3, seed) * 0.35f;
-  float tongues = Fbm(std::cos(a) * 1.8f + 7.0f, std::sin(a) * 1.8f + r * 2.5f - 1.0f, 4, seed + 1) * 0.5f + 0.5f;
+  float tongues =
+      Fbm(std::cos(a) * 1.8f + 7.0f, std::sin(a) * 1.8f + r * 2.5f - 1.0f, 4, seed + 1) * 0.5f + 0.5f;
   float edge = 0.55f + 0.4f * tongues + warp;
   float body = 1.0f - Smoothstep(edge * 0.45f, edge, r);
   float detail = Fbm(dx * 6.0f + warp * 3.0f, dy * 6.0f, 4, seed + 2) * 0.5f + 0.5f;
@@ -69,7 +74,8 @@ void GenerateFlames(DataSet& out, const char* name, bool flash) {
       }
       // A flash: a hot core, a halo and thin rays.
       float a = std::atan2(dy, dx);
-      float spikes = std::pow(std::fabs(std::cos((a + turn) * float(rays) * 0.5f)), 24.0f) * std::exp(-r * 2.4f);
+      float spikes =
+          std::pow(std::fabs(std::cos((a + turn) * float(rays) * 0.5f)), 24.0f) * std::exp(-r * 2.4f);
       float core = std::exp(-r * r * 30.0f);
       float halo = std::exp(-r * 4.0f) * 0.6f;
       float v = Clamp01((core + halo + spikes * 0.8f) * fade);

@@ -75,11 +75,12 @@ Canvas PlanetView(int type, int detail) {
 
 // A derelict alien hull: a long dark ship broken in two, with dim green lights.
 void PaintWreck(Canvas& c, Vec2 centre, float length, float angle, uint32_t seed) {
-  const Vec2 hull[] = {{-0.5f, 0.0f}, {-0.38f, -0.09f}, {-0.1f, -0.11f}, {0.05f, -0.2f}, {0.14f, -0.2f},
+  const Vec2 hull[] = {{-0.5f, 0.0f},  {-0.38f, -0.09f}, {-0.1f, -0.11f}, {0.05f, -0.2f}, {0.14f, -0.2f},
                        {0.2f, -0.1f},  {0.46f, -0.05f},  {0.5f, 0.0f},    {0.46f, 0.06f}, {0.2f, 0.1f},
-                       {0.12f, 0.19f}, {0.04f, 0.19f},  {-0.1f, 0.11f},  {-0.38f, 0.09f}};
+                       {0.12f, 0.19f}, {0.04f, 0.19f},   {-0.1f, 0.11f},  {-0.38f, 0.09f}};
   std::vector<Vec2> pts;
-  for (const Vec2& p : hull) pts.push_back(Rotate({centre.X + p.X * length, centre.Y + p.Y * length}, centre, angle));
+  for (const Vec2& p : hull)
+    pts.push_back(Rotate({centre.X + p.X * length, centre.Y + p.Y * length}, centre, angle));
   // The break: a jagged band across the hull removes a slice.
   Vec2 breakDir = Rotate({1.0f, 0.0f}, {0.0f, 0.0f}, angle);
   auto along = [&](float x, float y) { return (x - centre.X) * breakDir.X + (y - centre.Y) * breakDir.Y; };
@@ -104,8 +105,10 @@ void PaintWreck(Canvas& c, Vec2 centre, float length, float angle, uint32_t seed
     // Across the hull it bulges: lighter towards the lit side.
     float bulge = -across(x, y) / (length * 0.2f) * (breakDir.X * -0.7f + breakDir.Y * 0.7f);
     col = Scaled(col, 0.85f + 0.3f * Clamp01(0.5f + bulge));
-    if (lit > 0) col = Mix(col, Hex(0xC8D4C0), lit * 0.55f);
-    else col = Scaled(col, 1.0f + lit * 0.7f);
+    if (lit > 0)
+      col = Mix(col, Hex(0xC8D4C0), lit * 0.55f);
+    else
+      col = Scaled(col, 1.0f + lit * 0.7f);
     return col;
   });
   Rng rng = NewRng(seed + 5);
@@ -118,30 +121,41 @@ void PaintWreck(Canvas& c, Vec2 centre, float length, float angle, uint32_t seed
 }
 
 void PaintGasCloud(Canvas& c, Box area, uint32_t seed, float density, Rgba a, Rgba b) {
-  PaintArea(c, area, [&](float x, float y) {
-    float u = (x - area.X0) / (area.X1 - area.X0), v = (y - area.Y0) / (area.Y1 - area.Y0);
-    float wx = Fbm(u * 3.0f, v * 2.0f, 4, seed) * 0.5f;
-    float n = Fbm(u * 2.5f + wx, v * 1.5f + wx, 6, seed + 1) * 0.5f + 0.5f;
-    float n2 = Clamp01(n * 1.2f - 0.1f);
-    float shape = Smoothstep(1.0f - density, 1.0f, n2) * (1.0f - Smoothstep(0.3f, 0.8f, std::hypot(u - 0.5f, (v - 0.5f) * 1.3f)));
-    float fil = Ridged(u * 5.0f + wx, v * 3.0f, 4, seed + 2);
-    Rgba col = Mix(a, b, Clamp01(fil * 1.2f));
-    return WithAlpha(col, Clamp01(shape * (0.8f + fil * 1.4f)));
-  }, BLEND_ADD);
+  PaintArea(
+      c, area,
+      [&](float x, float y) {
+        float u = (x - area.X0) / (area.X1 - area.X0), v = (y - area.Y0) / (area.Y1 - area.Y0);
+        float wx = Fbm(u * 3.0f, v * 2.0f, 4, seed) * 0.5f;
+        float n = Fbm(u * 2.5f + wx, v * 1.5f + wx, 6, seed + 1) * 0.5f + 0.5f;
+        float n2 = Clamp01(n * 1.2f - 0.1f);
+        float shape = Smoothstep(1.0f - density, 1.0f, n2) *
+                      (1.0f - Smoothstep(0.3f, 0.8f, std::hypot(u - 0.5f, (v - 0.5f) * 1.3f)));
+        float fil = Ridged(u * 5.0f + wx, v * 3.0f, 4, seed + 2);
+        Rgba col = Mix(a, b, Clamp01(fil * 1.2f));
+        return WithAlpha(col, Clamp01(shape * (0.8f + fil * 1.4f)));
+      },
+      BLEND_ADD);
 }
 
 // The space station: a slowly turning ring on spokes, a hub and two solar wings.
 void PaintStation(Canvas& c, Vec2 ctr, float r) {
   for (int side = -1; side <= 1; side += 2) {
-    Box wing = {ctr.X + side * r * 1.25f - r * 0.55f, ctr.Y - r * 0.22f, ctr.X + side * r * 1.25f + r * 0.55f, ctr.Y + r * 0.22f};
-    FillSdf(c, wing, [&](float x, float y) { return SdRoundBox(x, y, wing, 0.5f); }, [&](float x, float y) {
-      float gx = std::fabs(std::remainder(x - wing.X0, r * 0.18f)), gy = std::fabs(std::remainder(y - wing.Y0, r * 0.14f));
-      float grid = std::min(gx, gy) < 0.5f ? 0.55f : 1.0f;
-      Rgba col = Mix(Hex(0x2A4AA0), Hex(0x6A9AE0), Clamp01((ctr.Y + r * 0.22f - y) / (r * 0.44f)));
-      return Scaled(col, grid);
-    });
-    Box arm = {std::min(ctr.X, ctr.X + side * r * 0.7f), ctr.Y - 1.0f, std::max(ctr.X, ctr.X + side * r * 0.7f), ctr.Y + 1.0f};
-    FillSdf(c, arm, [&](float x, float y) { return SdRoundBox(x, y, arm, 0.5f); }, [](float, float) { return Hex(0x8090A0); });
+    Box wing = {ctr.X + side * r * 1.25f - r * 0.55f, ctr.Y - r * 0.22f, ctr.X + side * r * 1.25f + r * 0.55f,
+                ctr.Y + r * 0.22f};
+    FillSdf(
+        c, wing, [&](float x, float y) { return SdRoundBox(x, y, wing, 0.5f); },
+        [&](float x, float y) {
+          float gx = std::fabs(std::remainder(x - wing.X0, r * 0.18f)),
+                gy = std::fabs(std::remainder(y - wing.Y0, r * 0.14f));
+          float grid = std::min(gx, gy) < 0.5f ? 0.55f : 1.0f;
+          Rgba col = Mix(Hex(0x2A4AA0), Hex(0x6A9AE0), Clamp01((ctr.Y + r * 0.22f - y) / (r * 0.44f)));
+          return Scaled(col, grid);
+        });
+    Box arm = {std::min(ctr.X, ctr.X + side * r * 0.7f), ctr.Y - 1.0f,
+               std::max(ctr.X, ctr.X + side * r * 0.7f), ctr.Y + 1.0f};
+    FillSdf(
+        c, arm, [&](float x, float y) { return SdRoundBox(x, y, arm, 0.5f); },
+        [](float, float) { return Hex(0x8090A0); });
   }
   auto ringShape = [&](float x, float y) {
     float dx = x - ctr.X, dy = (y - ctr.Y) * 1.8f;
@@ -238,11 +252,15 @@ const int SCI_W = 155, SCI_H = 72;
 Canvas ScienceEnvironment() {
   Canvas c = NewCanvas(SCI_W, SCI_H, SS);
   SmallSky(c, 9001, Hex(0x20A060));
-  PaintPlanet(c, {60.0f, 120.0f}, 80.0f, Planet(PLANET_WATER, 9002, 0.35f, Hex(0x90FFC0, 0.8f), 2.5f, {0.7f, -0.5f}));
+  PaintPlanet(c, {60.0f, 120.0f}, 80.0f,
+              Planet(PLANET_WATER, 9002, 0.35f, Hex(0x90FFC0, 0.8f), 2.5f, {0.7f, -0.5f}));
   // A dome city on the horizon, glowing.
   Box dome = {88.0f, 52.0f, 112.0f, 76.0f};
-  FillSdf(c, dome, [](float x, float y) { return SdCircle(x, y, 100.0f, 64.0f, 11.0f); },
-          [](float, float y) { return Mix(Hex(0xB0FFE0, 0.5f), Hex(0x30A080, 0.3f), Clamp01((y - 53.0f) / 11.0f)); });
+  FillSdf(
+      c, dome, [](float x, float y) { return SdCircle(x, y, 100.0f, 64.0f, 11.0f); },
+      [](float, float y) {
+        return Mix(Hex(0xB0FFE0, 0.5f), Hex(0x30A080, 0.3f), Clamp01((y - 53.0f) / 11.0f));
+      });
   PaintStar(c, 100.0f, 58.0f, 2.0f, Hex(0xC0FFE0), 0.7f);
   return FinishPicture(c);
 }
@@ -262,11 +280,11 @@ Canvas ScienceIndustry() {
     return d - 0.6f;
   };
   PaintShip(c, {80.0f, 30.0f}, 70.0f, 0.0f, Hex(0xA8B4C0), Hex(0x000000, 0.0f));
-  FillSdf(c, {x0 - 2, y0 - 2, x1 + 2, y1 + 2}, truss, [](float, float y) {
-    return Mix(Hex(0xD8E0E8), Hex(0x5A6878), Clamp01((y - 16.0f) / 28.0f));
-  });
+  FillSdf(c, {x0 - 2, y0 - 2, x1 + 2, y1 + 2}, truss,
+          [](float, float y) { return Mix(Hex(0xD8E0E8), Hex(0x5A6878), Clamp01((y - 16.0f) / 28.0f)); });
   Rng rng = NewRng(9013);
-  for (int i = 0; i < 7; i++) PaintStar(c, NextRange(rng, x0, x1), NextRange(rng, y0, y1), 1.0f, Hex(0xFFC060), 0.8f);
+  for (int i = 0; i < 7; i++)
+    PaintStar(c, NextRange(rng, x0, x1), NextRange(rng, y0, y1), 1.0f, Hex(0xFFC060), 0.8f);
   return FinishPicture(c);
 }
 
@@ -276,19 +294,30 @@ Canvas SciencePropulsion() {
   // Stars stretched into streaks by the speed.
   Rng rng = NewRng(9021);
   for (int i = 0; i < 90; i++) {
-    float y = NextRange(rng, 0.0f, 72.0f), x = NextRange(rng, -20.0f, 160.0f), len = NextRange(rng, 6.0f, 30.0f);
+    float y = NextRange(rng, 0.0f, 72.0f), x = NextRange(rng, -20.0f, 160.0f),
+          len = NextRange(rng, 6.0f, 30.0f);
     float a = NextRange(rng, 0.2f, 0.8f);
     Box b = {x, y - 1.0f, x + len, y + 1.0f};
-    FillSdf(c, b, [&](float px, float py) { return SdSegment(px, py, {x, y}, {x + len, y}) - 0.4f; },
-            [&](float px, float) { return Rgba{0.7f, 0.85f, 1.0f, a * Clamp01((px - x) / len)}; }, BLEND_ADD);
+    FillSdf(
+        c, b,
+        [&](float px, float py) {
+          return SdSegment(px, py, {x, y}, {x + len, y}) - 0.4f;
+        },
+        [&](float px, float) {
+          return Rgba{0.7f, 0.85f, 1.0f, a * Clamp01((px - x) / len)};
+        },
+        BLEND_ADD);
   }
   // The engine trail and the ship.
-  PaintArea(c, {0, 20, 110, 52}, [](float x, float y) {
-    float dy = y - 36.0f;
-    float w = 1.5f + (110.0f - x) * 0.06f;
-    float a = std::exp(-dy * dy / (w * w)) * Clamp01(x / 110.0f);
-    return Rgba{0.45f, 0.8f, 1.0f, a};
-  }, BLEND_ADD);
+  PaintArea(
+      c, {0, 20, 110, 52},
+      [](float x, float y) {
+        float dy = y - 36.0f;
+        float w = 1.5f + (110.0f - x) * 0.06f;
+        float a = std::exp(-dy * dy / (w * w)) * Clamp01(x / 110.0f);
+        return Rgba{0.45f, 0.8f, 1.0f, a};
+      },
+      BLEND_ADD);
   PaintShip(c, {118.0f, 36.0f}, 40.0f, 0.0f, Hex(0xB0C0D0), Hex(0x9FE8FF));
   return FinishPicture(c);
 }
@@ -307,13 +336,17 @@ Canvas ScienceResearch() {
     Box area = {ctr.X - 34, ctr.Y - 34, ctr.X + 34, ctr.Y + 34};
     Glow(c, area, orbit, 1.5f, WithAlpha(CYAN, 0.5f));
     FillSdf(c, area, orbit, [](float, float) { return Hex(0xCFF6FF); });
-    Vec2 e = Rotate({ctr.X + 30.0f * std::cos(1.1f + k), ctr.Y + 30.0f / 3.2f * std::sin(1.1f + k)}, ctr, ang);
+    Vec2 e =
+        Rotate({ctr.X + 30.0f * std::cos(1.1f + k), ctr.Y + 30.0f / 3.2f * std::sin(1.1f + k)}, ctr, ang);
     PaintStar(c, e.X, e.Y, 2.2f, Hex(0xFFFFFF), 0.5f);
   }
-  FillSdf(c, {ctr.X - 20, ctr.Y - 20, ctr.X + 20, ctr.Y + 20}, [](float, float) { return -1.0f; }, [&](float x, float y) {
-    float r = std::hypot(x - ctr.X, y - ctr.Y);
-    return Rgba{0.6f, 0.9f, 1.0f, Clamp01(std::exp(-r / 4.0f) * 1.2f)};
-  }, BLEND_ADD);
+  FillSdf(
+      c, {ctr.X - 20, ctr.Y - 20, ctr.X + 20, ctr.Y + 20}, [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        float r = std::hypot(x - ctr.X, y - ctr.Y);
+        return Rgba{0.6f, 0.9f, 1.0f, Clamp01(std::exp(-r / 4.0f) * 1.2f)};
+      },
+      BLEND_ADD);
   return FinishPicture(c);
 }
 
@@ -323,20 +356,28 @@ Canvas ScienceWarfare() {
   PaintShip(c, {34.0f, 44.0f}, 34.0f, 0.25f, Hex(0xA0B0C0), Hex(0x6FD8FF));
   PaintShip(c, {124.0f, 26.0f}, 30.0f, PI + 0.25f, Hex(0xC0A090), Hex(0xFF9060));
   auto beam = [&](Vec2 a, Vec2 b, Rgba col) {
-    Box area = {std::min(a.X, b.X) - 4, std::min(a.Y, b.Y) - 4, std::max(a.X, b.X) + 4, std::max(a.Y, b.Y) + 4};
-    FillSdf(c, area, [](float, float) { return -1.0f; }, [&](float x, float y) {
-      float d = SdSegment(x, y, a, b);
-      return WithAlpha(col, Clamp01(std::exp(-d * d / 1.2f) + std::exp(-d / 2.5f) * 0.3f));
-    }, BLEND_ADD);
+    Box area = {std::min(a.X, b.X) - 4, std::min(a.Y, b.Y) - 4, std::max(a.X, b.X) + 4,
+                std::max(a.Y, b.Y) + 4};
+    FillSdf(
+        c, area, [](float, float) { return -1.0f; },
+        [&](float x, float y) {
+          float d = SdSegment(x, y, a, b);
+          return WithAlpha(col, Clamp01(std::exp(-d * d / 1.2f) + std::exp(-d / 2.5f) * 0.3f));
+        },
+        BLEND_ADD);
   };
   beam({52.0f, 40.0f}, {104.0f, 28.0f}, Hex(0x60E0FF));
   beam({106.0f, 32.0f}, {70.0f, 52.0f}, Hex(0xFF7040));
   // An explosion where a shot hit.
-  FillSdf(c, {90, 10, 130, 45}, [](float, float) { return -1.0f; }, [](float x, float y) {
-    float r = std::hypot(x - 108.0f, y - 27.0f);
-    float n = Fbm(x * 0.3f, y * 0.3f, 3, 9042) * 0.5f + 0.5f;
-    return Rgba{1.0f, 0.6f + 0.4f * std::exp(-r / 3.0f), 0.25f, Clamp01(std::exp(-r / 5.0f) * (0.8f + n))};
-  }, BLEND_ADD);
+  FillSdf(
+      c, {90, 10, 130, 45}, [](float, float) { return -1.0f; },
+      [](float x, float y) {
+        float r = std::hypot(x - 108.0f, y - 27.0f);
+        float n = Fbm(x * 0.3f, y * 0.3f, 3, 9042) * 0.5f + 0.5f;
+        return Rgba{1.0f, 0.6f + 0.4f * std::exp(-r / 3.0f), 0.25f,
+                    Clamp01(std::exp(-r / 5.0f) * (0.8f + n))};
+      },
+      BLEND_ADD);
   return FinishPicture(c);
 }
 
@@ -355,12 +396,15 @@ Canvas ScienceEmpire() {
         best = j;
     }
     Vec2 a = nodes[i], b = nodes[best];
-    Box area = {std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3};
-    FillSdf(c, area, [&](float x, float y) { return SdSegment(x, y, a, b) - 0.45f; },
-            [](float, float) { return Hex(0x8FD8FF, 0.7f); });
+    Box area = {std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3, std::max(a.X, b.X) + 3,
+                std::max(a.Y, b.Y) + 3};
+    FillSdf(
+        c, area, [&](float x, float y) { return SdSegment(x, y, a, b) - 0.45f; },
+        [](float, float) { return Hex(0x8FD8FF, 0.7f); });
   }
   for (size_t i = 0; i < nodes.size(); i++) {
-    PaintStar(c, nodes[i].X, nodes[i].Y, i == 0 ? 2.6f : 1.5f, i == 0 ? Hex(0xFFE0A0) : Hex(0xBFE8FF), i == 0 ? 1.2f : 0.3f);
+    PaintStar(c, nodes[i].X, nodes[i].Y, i == 0 ? 2.6f : 1.5f, i == 0 ? Hex(0xFFE0A0) : Hex(0xBFE8FF),
+              i == 0 ? 1.2f : 0.3f);
   }
   return FinishPicture(c);
 }

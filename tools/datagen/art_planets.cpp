@@ -26,13 +26,13 @@ Ground GroundAt(float lon, float lat, float features, float warp, uint32_t seed)
 
 // Desert worlds: bright sand seas and dark rocky ground, craters, canyons and frost caps.
 struct DesertStyle {
-  Rgba Tones[4];  // dark rock .. bright sand
-  float Features;   // size of the light and dark regions (cells across the face)
-  float Streaks;    // wind streaks
-  float Craters;    // 0..1
-  float CraterSize; // lattice cell of the craters
-  float Canyons;    // dark rifts
-  float Caps;       // polar frost
+  Rgba Tones[4];     // dark rock .. bright sand
+  float Features;    // size of the light and dark regions (cells across the face)
+  float Streaks;     // wind streaks
+  float Craters;     // 0..1
+  float CraterSize;  // lattice cell of the craters
+  float Canyons;     // dark rifts
+  float Caps;        // polar frost
 };
 
 Rgba DesertGround(const DesertStyle& s, uint32_t seed, float lon, float lat) {
@@ -105,9 +105,9 @@ Rgba LavaGround(const LavaStyle& s, uint32_t seed, float lon, float lat, Rgba* e
 struct WaterStyle {
   Rgba Deep, Shallow;
   Rgba Green, Dry;
-  float SeaLevel;   // 0..1: more land the lower
-  float Features;   // land masses across the face (high: archipelagos)
-  float Ice;        // polar ice reach (0..1)
+  float SeaLevel;  // 0..1: more land the lower
+  float Features;  // land masses across the face (high: archipelagos)
+  float Ice;       // polar ice reach (0..1)
 };
 
 Rgba WaterGround(const WaterStyle& s, uint32_t seed, float lon, float lat, float* wet) {
@@ -152,6 +152,7 @@ const DesertStyle kDesert[5] = {
     {{Hex(0x4E3A28), Hex(0x8E7456), Hex(0xD8CCAE), Hex(0xFAF6EA)}, 2.8f, 0.8f, 0.3f, 0.8f, 0.4f, 0.3f},
 };
 
+// clang-format off
 const LavaStyle kLava[5] = {
     // black crust plates between glowing cracks
     {{Hex(0x0A0808), Hex(0x221C1A), Hex(0x4A3E38)}, {Hex(0x5A0A02), Hex(0xF04A0A), Hex(0xFFE07A)}, 2.6f, 0.08f, 0.0f, 0.0f, 0.0f},
@@ -164,6 +165,7 @@ const LavaStyle kLava[5] = {
     // sulphur world: yellow and ochre crust with dark vents
     {{Hex(0x3A2A08), Hex(0xA88A28), Hex(0xE6D070)}, {Hex(0x5A1602), Hex(0xFF7A10), Hex(0xFFF0A0)}, 2.4f, 0.05f, 0.0f, 0.9f, 0.0f},
 };
+// clang-format on
 
 const WaterStyle kWater[5] = {
     // blue oceans and green continents
@@ -247,17 +249,23 @@ void GenerateMysticPlanet(DataSet& out) {
   const Vec2 ctr = {33.5f, 33.5f};
   const float R = 23.0f;
   // Mist around the globe, drawn first so that the globe's dark face hides its middle.
-  PaintArea(c, {0, 0, 64, 64}, [&](float x, float y) {
-    float dx = x - ctr.X, dy = y - ctr.Y;
-    float r = std::hypot(dx, dy);
-    float a = std::atan2(dy, dx);
-    float swirl = Fbm(std::cos(a + r * 0.08f) * 2.0f + 3.0f, std::sin(a + r * 0.08f) * 2.0f + r * 0.05f, 4, 14001) * 0.5f + 0.5f;
-    float band = std::exp(-(r - R - 2.0f) * (r - R - 2.0f) / 30.0f);
-    float fade = 1.0f - Smoothstep(R + 4.0f, 31.0f, r);
-    float k = Clamp01(band * (0.35f + 0.9f * swirl) * fade);
-    Rgba col = Mix(Hex(0x5A3AC8), Hex(0x6FE0FF), Clamp01(swirl * 1.4f - 0.3f));
-    return WithAlpha(col, k * 0.9f);
-  }, BLEND_ADD);
+  PaintArea(
+      c, {0, 0, 64, 64},
+      [&](float x, float y) {
+        float dx = x - ctr.X, dy = y - ctr.Y;
+        float r = std::hypot(dx, dy);
+        float a = std::atan2(dy, dx);
+        float swirl =
+            Fbm(std::cos(a + r * 0.08f) * 2.0f + 3.0f, std::sin(a + r * 0.08f) * 2.0f + r * 0.05f, 4, 14001) *
+                0.5f +
+            0.5f;
+        float band = std::exp(-(r - R - 2.0f) * (r - R - 2.0f) / 30.0f);
+        float fade = 1.0f - Smoothstep(R + 4.0f, 31.0f, r);
+        float k = Clamp01(band * (0.35f + 0.9f * swirl) * fade);
+        Rgba col = Mix(Hex(0x5A3AC8), Hex(0x6FE0FF), Clamp01(swirl * 1.4f - 0.3f));
+        return WithAlpha(col, k * 0.9f);
+      },
+      BLEND_ADD);
   PlanetLook look = Planet(PLANET_BARREN, 14002, 0.0f, Hex(0x8A70FF, 0.9f));
   look.Ambient = 0.0f;
   look.Light = {0.1f, -0.9f};  // a thin crescent from above: the rest lies in shadow
@@ -273,12 +281,15 @@ void GenerateMysticPlanet(DataSet& out) {
     float a = NextRange(rng, 0.0f, 2.0f * PI), r = NextRange(rng, R - 3.0f, R + 4.0f);
     PaintStar(c, ctr.X + std::cos(a) * r, ctr.Y + std::sin(a) * r, 0.7f, Hex(0xCFF0FF, 0.9f), 0.0f);
   }
-  PaintArea(c, {0, 0, 64, 64}, [&](float x, float y) {
-    float u = (x - ctr.X) / R, v = (y - ctr.Y) / R;
-    float veil = Fbm(u * 2.5f + v * 0.8f, v * 4.0f, 4, 14005) * 0.5f + 0.5f;
-    float inside = 1.0f - Smoothstep(0.9f, 1.02f, std::hypot(u, v));
-    return WithAlpha(Hex(0x7A8CFF), Clamp01(inside * Smoothstep(0.45f, 0.8f, veil) * 0.35f));
-  }, BLEND_ADD);
+  PaintArea(
+      c, {0, 0, 64, 64},
+      [&](float x, float y) {
+        float u = (x - ctr.X) / R, v = (y - ctr.Y) / R;
+        float veil = Fbm(u * 2.5f + v * 0.8f, v * 4.0f, 4, 14005) * 0.5f + 0.5f;
+        float inside = 1.0f - Smoothstep(0.9f, 1.02f, std::hypot(u, v));
+        return WithAlpha(Hex(0x7A8CFF), Clamp01(inside * Smoothstep(0.45f, 0.8f, veil) * 0.35f));
+      },
+      BLEND_ADD);
   AddPng(out, "gfx\\planets\\mystic_planet.png", Downsample(c));
 }
 }  // namespace

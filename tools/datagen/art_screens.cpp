@@ -5,7 +5,8 @@
 #include "tools/datagen/textdraw.h"
 
 namespace {
-SpaceLook Look(uint32_t seed, Rgba base, Rgba baseGlow, std::initializer_list<NebulaLayer> layers, float dust, int stars) {
+SpaceLook Look(uint32_t seed, Rgba base, Rgba baseGlow, std::initializer_list<NebulaLayer> layers, float dust,
+               int stars) {
   SpaceLook look;
   look.Seed = seed;
   look.Base = base;
@@ -15,7 +16,6 @@ SpaceLook Look(uint32_t seed, Rgba base, Rgba baseGlow, std::initializer_list<Ne
   look.StarCount = stars;
   return look;
 }
-
 
 // A darkening towards the picture's edges.
 void Vignette(Canvas& c, float strength, float inner) {
@@ -38,6 +38,7 @@ struct BackgroundSpec {
   NebulaLayer A, B, C;
   float Dust;
 };
+// clang-format off
 const BackgroundSpec kBackgrounds[3] = {
     {"gfx\\background01.jpg", 1101, Hex(0x020409), Hex(0x05101E), {Hex(0x1B8C9E), 3, 0.58f, 0.55f, 1111},
      {Hex(0x2A46B8), 2, 0.62f, 0.45f, 1112}, {Hex(0x7A3CA8), 4, 0.32f, 0.28f, 1113}, 0.6f},
@@ -46,6 +47,7 @@ const BackgroundSpec kBackgrounds[3] = {
     {"gfx\\background03.jpg", 1301, Hex(0x060403), Hex(0x140C06), {Hex(0xC86A1E), 3, 0.52f, 0.50f, 1311},
      {Hex(0x9A2418), 2, 0.60f, 0.42f, 1312}, {Hex(0x2C4C9A), 4, 0.34f, 0.30f, 1313}, 0.65f},
 };
+// clang-format on
 
 // Seamless 1024 x 1024 tiles (the game draws them 2 x 2 with parallax).
 void GenerateBackground(DataSet& out, const BackgroundSpec& b) {
@@ -67,17 +69,22 @@ Canvas TitleBackdrop() {
   Canvas c = NewCanvas(1024, 768);
   PaintSpace(c,
              Look(2001, Hex(0x020308), Hex(0x081020),
-                  {{Hex(0x2A58D0), 2, 0.60f, 0.55f, 2011}, {Hex(0x9A34B0), 3, 0.45f, 0.42f, 2012},
+                  {{Hex(0x2A58D0), 2, 0.60f, 0.55f, 2011},
+                   {Hex(0x9A34B0), 3, 0.45f, 0.42f, 2012},
                    {Hex(0x20A8C8), 4, 0.30f, 0.30f, 2013}},
                   0.55f, 1800),
              false);
   PaintRays(c, {860.0f, 210.0f}, 420.0f, 14, Hex(0xBFD8FF, 0.35f), 2021);
   PaintStar(c, 860.0f, 210.0f, 6.0f, Hex(0xFFFFFF), 2.0f);
-  FillSdf(c, {560, 0, 1024, 460}, [](float, float) { return -1.0f; }, [](float x, float y) {
-    float r = std::hypot(x - 860.0f, y - 210.0f);
-    return Rgba{0.75f, 0.85f, 1.0f, 0.55f * std::exp(-r / 60.0f)};
-  }, BLEND_ADD);
-  PaintPlanet(c, {150.0f, 520.0f}, 44.0f, Planet(PLANET_BARREN, 2031, 0.0f, Hex(0x9FB8FF, 0.15f), 1.0f, {0.75f, -0.45f}));
+  FillSdf(
+      c, {560, 0, 1024, 460}, [](float, float) { return -1.0f; },
+      [](float x, float y) {
+        float r = std::hypot(x - 860.0f, y - 210.0f);
+        return Rgba{0.75f, 0.85f, 1.0f, 0.55f * std::exp(-r / 60.0f)};
+      },
+      BLEND_ADD);
+  PaintPlanet(c, {150.0f, 520.0f}, 44.0f,
+              Planet(PLANET_BARREN, 2031, 0.0f, Hex(0x9FB8FF, 0.15f), 1.0f, {0.75f, -0.45f}));
   PlanetLook world = Planet(PLANET_WATER, 2041, 0.55f, Hex(0x6FB4FF, 0.9f), 2.2f, {0.55f, -0.75f});
   world.Rotation = 0.4f;
   PaintPlanet(c, {560.0f, 1640.0f}, 1040.0f, world);
@@ -118,14 +125,19 @@ Logo MakeLogo(const GenContext& ctx) {
       if (cover <= 0.0f) continue;
       float t = Clamp01((float(y) - capTop) / (baseline - capTop));
       Rgba face;
-      if (t < 0.47f) face = Mix(Hex(0xFFFFFF), Hex(0xB4D2EE), t / 0.47f);
-      else if (t < 0.53f) face = Mix(Hex(0x2E4A6C), Hex(0x3C6A94), (t - 0.47f) / 0.06f);
-      else face = Mix(Hex(0x5C94C4), Hex(0xE4F8FF), (t - 0.53f) / 0.47f);
+      if (t < 0.47f)
+        face = Mix(Hex(0xFFFFFF), Hex(0xB4D2EE), t / 0.47f);
+      else if (t < 0.53f)
+        face = Mix(Hex(0x2E4A6C), Hex(0x3C6A94), (t - 0.47f) / 0.06f);
+      else
+        face = Mix(Hex(0x5C94C4), Hex(0xE4F8FF), (t - 0.53f) / 0.47f);
       float gx = SampleMask(height, float(x + 1), float(y)) - SampleMask(height, float(x - 1), float(y));
       float gy = SampleMask(height, float(x), float(y + 1)) - SampleMask(height, float(x), float(y - 1));
       float light = (-gx - gy) * 0.5f * float(SS) * 1.2f;  // rising towards the top left = lit
-      if (light > 0) face = Mix(face, WHITE, Clamp01(light));
-      else face = Scaled(face, 1.0f + std::max(light, -0.7f));
+      if (light > 0)
+        face = Mix(face, WHITE, Clamp01(light));
+      else
+        face = Scaled(face, 1.0f + std::max(light, -0.7f));
       BlendPixel(c, x, y, face, cover, BLEND_OVER);
     }
   }
@@ -150,14 +162,16 @@ namespace {
 Canvas MakeShine() {
   // A slanted streak of light, drawn additively across the logo.
   Canvas c = NewCanvas(128, 82, 2);
-  FillSdf(c, {0, 0, 128, 82}, [](float, float) { return -1.0f; }, [](float x, float y) {
-    float u = (x - 64.0f) + (y - 41.0f) * 0.35f;
-    float band = std::exp(-u * u / (2.0f * 16.0f * 16.0f));
-    float core = std::exp(-u * u / (2.0f * 4.0f * 4.0f)) * 0.5f;
-    float fade = 1.0f - Smoothstep(30.0f, 41.0f, std::fabs(y - 41.0f));
-    float edge = 1.0f - Smoothstep(52.0f, 63.0f, std::fabs(x - 64.0f));
-    return Rgba{1, 1, 1, Clamp01((band + core) * fade * edge)};
-  });
+  FillSdf(
+      c, {0, 0, 128, 82}, [](float, float) { return -1.0f; },
+      [](float x, float y) {
+        float u = (x - 64.0f) + (y - 41.0f) * 0.35f;
+        float band = std::exp(-u * u / (2.0f * 16.0f * 16.0f));
+        float core = std::exp(-u * u / (2.0f * 4.0f * 4.0f)) * 0.5f;
+        float fade = 1.0f - Smoothstep(30.0f, 41.0f, std::fabs(y - 41.0f));
+        float edge = 1.0f - Smoothstep(52.0f, 63.0f, std::fabs(x - 64.0f));
+        return Rgba{1, 1, 1, Clamp01((band + core) * fade * edge)};
+      });
   return Downsample(c);
 }
 }  // namespace
@@ -173,8 +187,11 @@ void GenerateTitleScreen(const GenContext& ctx, DataSet& out) {
   // shine drawn under it only lights the letters.
   Canvas rim = NewCanvas(1024, 83);
   for (int y = 0; y < 83; y++) {
-    for (int x = 0; x < 1024; x++) memcpy(PixelAt(rim, x, y), PixelAt(backdrop, x, 48 + y), 4 * sizeof(float));
-    PaintArea(rim, {0, float(y), 1024, float(y + 1)}, [&](float, float) { return Rgba{0, 0, 0, StripeAlpha(48 + y)}; });
+    for (int x = 0; x < 1024; x++)
+      memcpy(PixelAt(rim, x, y), PixelAt(backdrop, x, 48 + y), 4 * sizeof(float));
+    PaintArea(rim, {0, float(y), 1024, float(y + 1)}, [&](float, float) {
+      return Rgba{0, 0, 0, StripeAlpha(48 + y)};
+    });
   }
   Composite(rim, logo.Picture, 0, 0);
   for (int y = 0; y < 83; y++) {
@@ -228,16 +245,19 @@ void GenerateSetupBackground(const GenContext&, DataSet& out) {
                   {{Hex(0x1E5CA8), 2, 0.55f, 0.45f, 4011}, {Hex(0x188C9A), 3, 0.4f, 0.3f, 4012}}, 0.5f, 1200),
              false);
   // A faint tactical hex lattice over the sky.
-  PaintArea(c, {0, 0, 1024, 768}, [](float x, float y) {
-    float s = 36.0f;
-    float hx = x / s, hy = y / (s * 0.8660254f);
-    float row = std::floor(hy);
-    float ox = (int(row) % 2) ? 0.5f : 0.0f;
-    float cx = std::floor(hx + ox) - ox + 0.5f, cy = row + 0.5f;
-    float d = SdHexPointy(hx, hy * 0.8660254f, cx, cy * 0.8660254f, 0.5f);
-    float line = std::exp(-std::fabs(d) * 40.0f);
-    return Rgba{0.45f, 0.75f, 1.0f, line * 0.07f};
-  }, BLEND_ADD);
+  PaintArea(
+      c, {0, 0, 1024, 768},
+      [](float x, float y) {
+        float s = 36.0f;
+        float hx = x / s, hy = y / (s * 0.8660254f);
+        float row = std::floor(hy);
+        float ox = (int(row) % 2) ? 0.5f : 0.0f;
+        float cx = std::floor(hx + ox) - ox + 0.5f, cy = row + 0.5f;
+        float d = SdHexPointy(hx, hy * 0.8660254f, cx, cy * 0.8660254f, 0.5f);
+        float line = std::exp(-std::fabs(d) * 40.0f);
+        return Rgba{0.45f, 0.75f, 1.0f, line * 0.07f};
+      },
+      BLEND_ADD);
   Vignette(c, 0.7f, 0.6f);
   AddJpeg(out, "gfx\\race_creation_background.jpg", c, 92);
 }
@@ -257,7 +277,8 @@ void GenerateEndScreens(const GenContext&, DataSet& out) {
     for (int i = 0; i < 46; i++) {
       float a = NextRange(rng, 0.0f, 2.0f * PI), r = NextRange(rng, 200.0f, 330.0f);
       float size = NextRange(rng, 2.0f, 9.0f);
-      PaintAsteroid(c, {330.0f + std::cos(a) * r * 1.3f, 470.0f + std::sin(a) * r * 0.7f}, size, 5040 + i, Hex(0x8A7468));
+      PaintAsteroid(c, {330.0f + std::cos(a) * r * 1.3f, 470.0f + std::sin(a) * r * 0.7f}, size, 5040 + i,
+                    Hex(0x8A7468));
     }
     Bloom(c, 0.45f, 10.0f, 1.2f);
     Vignette(c, 0.75f, 0.55f);
@@ -266,15 +287,19 @@ void GenerateEndScreens(const GenContext&, DataSet& out) {
   {
     // Victory: dawn over a green world, a golden sun rising behind its rim.
     Canvas c = NewCanvas(1024, 768);
-    PaintSpace(c,
-               Look(6001, Hex(0x04040A), Hex(0x10101E),
-                    {{Hex(0xD8A040), 2, 0.5f, 0.45f, 6011}, {Hex(0x3A6AD0), 3, 0.5f, 0.4f, 6012}}, 0.4f, 1200),
-               false);
+    PaintSpace(
+        c,
+        Look(6001, Hex(0x04040A), Hex(0x10101E),
+             {{Hex(0xD8A040), 2, 0.5f, 0.45f, 6011}, {Hex(0x3A6AD0), 3, 0.5f, 0.4f, 6012}}, 0.4f, 1200),
+        false);
     PaintRays(c, {430.0f, 560.0f}, 700.0f, 22, Hex(0xFFE0A0, 0.45f), 6021);
-    FillSdf(c, {0, 0, 1024, 768}, [](float, float) { return -1.0f; }, [](float x, float y) {
-      float r = std::hypot(x - 430.0f, y - 560.0f);
-      return Rgba{1.0f, 0.86f, 0.55f, 0.9f * std::exp(-r / 110.0f)};
-    }, BLEND_ADD);
+    FillSdf(
+        c, {0, 0, 1024, 768}, [](float, float) { return -1.0f; },
+        [](float x, float y) {
+          float r = std::hypot(x - 430.0f, y - 560.0f);
+          return Rgba{1.0f, 0.86f, 0.55f, 0.9f * std::exp(-r / 110.0f)};
+        },
+        BLEND_ADD);
     PlanetLook home = Planet(PLANET_WATER, 6031, 0.45f, Hex(0xFFD890, 0.9f), 2.0f, {0.0f, -1.0f});
     home.Ambient = 0.03f;
     PaintPlanet(c, {430.0f, 1480.0f}, 900.0f, home);

@@ -25,15 +25,19 @@ void PaintTeamMark(Canvas& c, Vec2 ctr, float r) {
   Glow(c, area, back, r * 0.08f, WithAlpha(CYAN, 0.5f));
   FillSdf(c, area, back, [](float, float) { return Hex(0x9FDFFF, 0.8f); });
   auto moon = [&](float x, float y) {
-    return SdSubtract(SdCircle(x, y, ctr.X, ctr.Y, r), SdCircle(x, y, ctr.X + r * 0.42f, ctr.Y - r * 0.22f, r * 0.86f));
+    return SdSubtract(SdCircle(x, y, ctr.X, ctr.Y, r),
+                      SdCircle(x, y, ctr.X + r * 0.42f, ctr.Y - r * 0.22f, r * 0.86f));
   };
   Glow(c, area, moon, r * 0.12f, WithAlpha(Hex(0x7FC8FF), 0.7f));
   SolidLook look = Solid(r * 0.25f, 0.6f, 20.0f, 0.0f);
   look.Light = {-0.7f, -0.3f, 0.65f};
-  PaintSolid(c, area, moon, [&](float x, float y) {
-    float n = Fbm((x - ctr.X) / r * 3.0f, (y - ctr.Y) / r * 3.0f, 4, 23001) * 0.5f + 0.5f;
-    return Mix(Hex(0xF4FAFF), Hex(0x9AB4D0), n * 0.6f);
-  }, look);
+  PaintSolid(
+      c, area, moon,
+      [&](float x, float y) {
+        float n = Fbm((x - ctr.X) / r * 3.0f, (y - ctr.Y) / r * 3.0f, 4, 23001) * 0.5f + 0.5f;
+        return Mix(Hex(0xF4FAFF), Hex(0x9AB4D0), n * 0.6f);
+      },
+      look);
   Glow(c, area, front, r * 0.08f, WithAlpha(CYAN, 0.5f));
   FillSdf(c, area, front, [](float, float) { return Hex(0xCFF4FF); });
   Vec2 sat = Rotate({ctr.X + r * 1.85f * std::cos(0.5f), ctr.Y + r * 0.46f * std::sin(0.5f)}, ctr, tilt);
@@ -92,7 +96,8 @@ Canvas TitleCard(const GenContext& ctx) {
   world.Tilt = -0.5f;
   world.Ambient = 0.02f;
   PaintPlanet(c, {150.0f, 930.0f}, 440.0f, world);
-  PaintPlanet(c, {880.0f, 560.0f}, 34.0f, Planet(PLANET_WATER, 23107, 0.5f, Hex(0x7FB8FF, 0.8f), 1.0f, {-0.6f, -0.6f}));
+  PaintPlanet(c, {880.0f, 560.0f}, 34.0f,
+              Planet(PLANET_WATER, 23107, 0.5f, Hex(0x7FB8FF, 0.8f), 1.0f, {-0.6f, -0.6f}));
   // Three ships heading out.
   PaintShip(c, {600.0f, 470.0f}, 46.0f, 0.35f, Hex(0xB0C0D0), Hex(0x9FE8FF));
   PaintShip(c, {660.0f, 505.0f}, 34.0f, 0.35f, Hex(0xB0C0D0), Hex(0x9FE8FF));

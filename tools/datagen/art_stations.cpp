@@ -38,7 +38,8 @@ float SdSpokes(float x, float y) {
     float a = float(k) * PI * 0.5f;
     Vec2 dir = {std::cos(a), std::sin(a)};
     d = std::min(d, SdSegment(x, y, {CTR.X + dir.X * 14.0f, CTR.Y + dir.Y * 14.0f},
-                                {CTR.X + dir.X * (RING_R - 4.0f), CTR.Y + dir.Y * (RING_R - 4.0f)}) - 3.6f);
+                              {CTR.X + dir.X * (RING_R - 4.0f), CTR.Y + dir.Y * (RING_R - 4.0f)}) -
+                        3.6f);
   }
   return d;
 }
@@ -62,7 +63,8 @@ float OwnerMark(float x, float y) {
   float r = Radius(x, y), a = Bearing(x, y);
   float seg = std::remainder(a, PI / 4.0f);  // the ring has eight segments
   int index = int(std::floor(a / (PI / 4.0f) + 8.0f)) % 2;
-  float ringBand = (std::fabs(r - RING_R) < RING_W - 2.5f && std::fabs(seg) < 0.28f && index == 0) ? 1.0f : 0.0f;
+  float ringBand =
+      (std::fabs(r - RING_R) < RING_W - 2.5f && std::fabs(seg) < 0.28f && index == 0) ? 1.0f : 0.0f;
   float dock = 0.0f;
   for (int k = 0; k < 4; k++) {
     float aa = float(k) * PI * 0.5f + PI * 0.25f;
@@ -98,7 +100,8 @@ float SdBase(float x, float y) {
 void GenerateBase(DataSet& out) {
   Canvas c = NewCanvas(128, 128, SS);
   Box all = {0, 0, 128, 128};
-  PaintSolid(c, all, SdDocks, [](float, float) { return METAL_DARK; }, StationLook(3.0f));
+  PaintSolid(
+      c, all, SdDocks, [](float, float) { return METAL_DARK; }, StationLook(3.0f));
   PaintSolid(c, all, SdSpokes, BaseColour, StationLook(3.0f));
   PaintSolid(c, all, SdRing, BaseColour, StationLook(6.0f));
   PaintSolid(c, all, SdHub, BaseColour, StationLook(5.0f));
@@ -112,8 +115,10 @@ void GenerateBaseColour(DataSet& out) {
   look.Outline = 0.0f;
   look.Rim.A = 0.0f;
   look.Ambient = 0.45f;
-  PaintSolid(c, {0, 0, 128, 128}, [](float x, float y) { return std::max(SdBase(x, y), 0.6f - OwnerMark(x, y) * 1.2f); },
-             [](float, float) { return WHITE; }, look);
+  PaintSolid(
+      c, {0, 0, 128, 128},
+      [](float x, float y) { return std::max(SdBase(x, y), 0.6f - OwnerMark(x, y) * 1.2f); },
+      [](float, float) { return WHITE; }, look);
   AddPng(out, "gfx\\units\\sstation_large_basecolor.png", Downsample(c), PNG_EXACT);
 }
 
@@ -121,8 +126,11 @@ void GenerateBaseColour(DataSet& out) {
 void GenerateSolarPanel(DataSet& out) {
   Canvas c = NewCanvas(128, 128, SS);
   Box all = {0, 0, 128, 128};
-  auto truss = [](float x, float y) { return SdRoundBox(x, y, {CTR.X - 60.0f, CTR.Y - 2.2f, CTR.X + 60.0f, CTR.Y + 2.2f}, 1.5f); };
-  PaintSolid(c, all, truss, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
+  auto truss = [](float x, float y) {
+    return SdRoundBox(x, y, {CTR.X - 60.0f, CTR.Y - 2.2f, CTR.X + 60.0f, CTR.Y + 2.2f}, 1.5f);
+  };
+  PaintSolid(
+      c, all, truss, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
   for (int side = -1; side <= 1; side += 2) {
     float x0 = side < 0 ? CTR.X - 61.0f : CTR.X + 22.0f;
     Box panel = {x0, CTR.Y - 11.0f, x0 + 39.0f, CTR.Y + 11.0f};
@@ -131,18 +139,24 @@ void GenerateSolarPanel(DataSet& out) {
       float d = SdRoundBox(x, y, panel, 1.0f);
       return std::max(d, 1.4f - std::fabs(y - CTR.Y));
     };
-    PaintSolid(c, all, shape, [=](float x, float y) {
-      float gx = std::fabs(std::remainder(x - x0, 6.5f)), gy = std::fabs(std::remainder(y - CTR.Y, 4.8f));
-      Rgba cell = Mix(Hex(0x1E3C8A), Hex(0x4C7AD0), Clamp01(0.5f + 0.5f * std::sin((x + y) * 0.12f)));
-      if (gx < 0.45f || gy < 0.4f) cell = Hex(0x9AA8C0);
-      return cell;
-    }, StationLook(1.2f));
+    PaintSolid(
+        c, all, shape,
+        [=](float x, float y) {
+          float gx = std::fabs(std::remainder(x - x0, 6.5f)), gy = std::fabs(std::remainder(y - CTR.Y, 4.8f));
+          Rgba cell = Mix(Hex(0x1E3C8A), Hex(0x4C7AD0), Clamp01(0.5f + 0.5f * std::sin((x + y) * 0.12f)));
+          if (gx < 0.45f || gy < 0.4f) cell = Hex(0x9AA8C0);
+          return cell;
+        },
+        StationLook(1.2f));
   }
   auto mount = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 11.0f); };
-  PaintSolid(c, all, mount, [](float x, float y) {
-    float r = Radius(x, y);
-    return r < 4.0f ? Hex(0x8FE0FF) : (std::fabs(r - 7.5f) < 0.8f ? METAL_DARK : METAL);
-  }, StationLook(5.0f));
+  PaintSolid(
+      c, all, mount,
+      [](float x, float y) {
+        float r = Radius(x, y);
+        return r < 4.0f ? Hex(0x8FE0FF) : (std::fabs(r - 7.5f) < 0.8f ? METAL_DARK : METAL);
+      },
+      StationLook(5.0f));
   AddPng(out, "gfx\\units\\sstation_large_solarpanel.png", Downsample(c));
 }
 
@@ -155,49 +169,69 @@ void GenerateGun(DataSet& out) {
     for (float off : {-4.4f, 4.4f}) {
       float s = float(side);
       auto barrel = [=](float x, float y) {
-        return SdTaperedCapsule(x, y, {CTR.X + s * 8.0f, CTR.Y + off * s}, {CTR.X + s * 40.0f, CTR.Y + off * s}, 2.9f, 2.2f);
+        return SdTaperedCapsule(x, y, {CTR.X + s * 8.0f, CTR.Y + off * s},
+                                {CTR.X + s * 40.0f, CTR.Y + off * s}, 2.9f, 2.2f);
       };
-      PaintSolid(c, all, barrel, [=](float x, float) {
-        return std::fabs(x - CTR.X) > 35.0f ? METAL_DEEP : Mix(METAL, METAL_DARK, 0.3f);
-      }, StationLook(1.8f));
+      PaintSolid(
+          c, all, barrel,
+          [=](float x, float) {
+            return std::fabs(x - CTR.X) > 35.0f ? METAL_DEEP : Mix(METAL, METAL_DARK, 0.3f);
+          },
+          StationLook(1.8f));
     }
   }
-  auto turret = [](float x, float y) { return SdChamferBox(x, y, {CTR.X - 18.0f, CTR.Y - 14.0f, CTR.X + 18.0f, CTR.Y + 14.0f}, 6.0f); };
-  PaintSolid(c, all, turret, [](float x, float y) {
-    float r = Radius(x, y);
-    Rgba col = Mix(Hex(0x9A7262), Hex(0x6A4A40), Clamp01(r / 20.0f));
-    if (std::fabs(y - CTR.Y) < 0.7f) col = METAL_DEEP;
-    return col;
-  }, StationLook(5.0f));
+  auto turret = [](float x, float y) {
+    return SdChamferBox(x, y, {CTR.X - 18.0f, CTR.Y - 14.0f, CTR.X + 18.0f, CTR.Y + 14.0f}, 6.0f);
+  };
+  PaintSolid(
+      c, all, turret,
+      [](float x, float y) {
+        float r = Radius(x, y);
+        Rgba col = Mix(Hex(0x9A7262), Hex(0x6A4A40), Clamp01(r / 20.0f));
+        if (std::fabs(y - CTR.Y) < 0.7f) col = METAL_DEEP;
+        return col;
+      },
+      StationLook(5.0f));
   auto sight = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 5.0f); };
-  PaintSolid(c, all, sight, [](float, float) { return Hex(0xFF6A4A); }, Solid(2.0f, 0.9f, 30.0f, 0.6f));
+  PaintSolid(
+      c, all, sight, [](float, float) { return Hex(0xFF6A4A); }, Solid(2.0f, 0.9f, 30.0f, 0.6f));
   AddPng(out, "gfx\\units\\spacebase_gun.png", Downsample(c));
 }
 
 void GenerateRadar(DataSet& out) {
   Canvas c = NewCanvas(128, 128, SS);
   Box all = {0, 0, 128, 128};
-  auto bar = [](float x, float y) { return SdRoundBox(x, y, {CTR.X - 38.0f, CTR.Y - 4.0f, CTR.X + 38.0f, CTR.Y + 4.0f}, 3.0f); };
-  PaintSolid(c, all, bar, [](float x, float) {
-    float k = std::fabs(std::remainder(x - CTR.X, 5.0f)) < 0.8f ? 0.7f : 1.0f;
-    return Scaled(METAL, k);
-  }, StationLook(2.5f));
+  auto bar = [](float x, float y) {
+    return SdRoundBox(x, y, {CTR.X - 38.0f, CTR.Y - 4.0f, CTR.X + 38.0f, CTR.Y + 4.0f}, 3.0f);
+  };
+  PaintSolid(
+      c, all, bar,
+      [](float x, float) {
+        float k = std::fabs(std::remainder(x - CTR.X, 5.0f)) < 0.8f ? 0.7f : 1.0f;
+        return Scaled(METAL, k);
+      },
+      StationLook(2.5f));
   for (int side = -1; side <= 1; side += 2) {
     float s = float(side);
     auto emitter = [=](float x, float y) { return SdEllipse(x, y, CTR.X + s * 38.0f, CTR.Y, 5.0f, 9.0f); };
-    PaintSolid(c, all, emitter, [](float, float) { return Hex(0xD8E4EE); }, StationLook(3.0f));
+    PaintSolid(
+        c, all, emitter, [](float, float) { return Hex(0xD8E4EE); }, StationLook(3.0f));
     Vec2 tip = {CTR.X + s * 38.0f, CTR.Y};
     PaintStar(c, tip.X, tip.Y, 1.6f, Hex(0x7FFFB0, 0.9f), 0.0f);
   }
   auto dish = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 18.0f); };
-  PaintSolid(c, all, dish, [](float x, float y) {
-    float r = Radius(x, y);
-    Rgba col = Mix(Hex(0xE8EEF4), Hex(0x8A98A8), r / 18.0f);
-    if (std::fabs(std::remainder(r, 4.0f)) < 0.5f) col = Scaled(col, 0.8f);
-    return col;
-  }, StationLook(7.0f));
+  PaintSolid(
+      c, all, dish,
+      [](float x, float y) {
+        float r = Radius(x, y);
+        Rgba col = Mix(Hex(0xE8EEF4), Hex(0x8A98A8), r / 18.0f);
+        if (std::fabs(std::remainder(r, 4.0f)) < 0.5f) col = Scaled(col, 0.8f);
+        return col;
+      },
+      StationLook(7.0f));
   auto horn = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 3.2f); };
-  PaintSolid(c, all, horn, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
+  PaintSolid(
+      c, all, horn, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
   AddPng(out, "gfx\\units\\spacebase_radar.png", Downsample(c));
 }
 
@@ -213,27 +247,36 @@ void GenerateReactor(DataSet& out) {
                          {CTR.X + dir.X * 36.0f + n.X * 3.5f, CTR.Y + dir.Y * 36.0f + n.Y * 3.5f},
                          {CTR.X + dir.X * 36.0f - n.X * 3.5f, CTR.Y + dir.Y * 36.0f - n.Y * 3.5f},
                          {CTR.X + dir.X * 12.0f - n.X * 5.0f, CTR.Y + dir.Y * 12.0f - n.Y * 5.0f}};
-    PaintSolid(c, all, [&](float x, float y) { return SdPolygon(x, y, fin, 4) - 0.8f; }, [](float x, float y) {
-      float r = Radius(x, y);
-      Rgba col = Mix(Hex(0xE08040), METAL_DARK, Smoothstep(12.0f, 24.0f, r));
-      if (std::fabs(std::remainder(r, 4.0f)) < 0.6f) col = Scaled(col, 0.75f);
-      return col;
-    }, StationLook(2.0f));
+    PaintSolid(
+        c, all, [&](float x, float y) { return SdPolygon(x, y, fin, 4) - 0.8f; },
+        [](float x, float y) {
+          float r = Radius(x, y);
+          Rgba col = Mix(Hex(0xE08040), METAL_DARK, Smoothstep(12.0f, 24.0f, r));
+          if (std::fabs(std::remainder(r, 4.0f)) < 0.6f) col = Scaled(col, 0.75f);
+          return col;
+        },
+        StationLook(2.0f));
   }
   auto housing = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 16.0f); };
-  PaintSolid(c, all, housing, [](float x, float y) {
-    float r = Radius(x, y);
-    return std::fabs(std::remainder(Bearing(x, y), PI / 4.0f)) * r < 0.9f ? METAL_DARK : METAL;
-  }, StationLook(5.0f));
+  PaintSolid(
+      c, all, housing,
+      [](float x, float y) {
+        float r = Radius(x, y);
+        return std::fabs(std::remainder(Bearing(x, y), PI / 4.0f)) * r < 0.9f ? METAL_DARK : METAL;
+      },
+      StationLook(5.0f));
   auto core = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 9.5f); };
   FillSdf(c, all, core, [](float x, float y) {
     float r = Radius(x, y) / 9.5f;
     return Mix(Hex(0xFFFFF0), Hex(0xFF8A20), Smoothstep(0.0f, 1.0f, r));
   });
-  FillSdf(c, all, [](float, float) { return -1.0f; }, [](float x, float y) {
-    float r = Radius(x, y);
-    return WithAlpha(Hex(0xFFA040), Clamp01(std::exp(-r / 6.0f) * 0.8f) * (r > 7.0f ? 1.0f : 0.0f));
-  }, BLEND_ADD);
+  FillSdf(
+      c, all, [](float, float) { return -1.0f; },
+      [](float x, float y) {
+        float r = Radius(x, y);
+        return WithAlpha(Hex(0xFFA040), Clamp01(std::exp(-r / 6.0f) * 0.8f) * (r > 7.0f ? 1.0f : 0.0f));
+      },
+      BLEND_ADD);
   AddPng(out, "gfx\\units\\spacebase_reactor.png", Downsample(c));
 }
 
@@ -246,7 +289,8 @@ void GenerateStorage(DataSet& out) {
     float v = SdRoundBox(x, y, {CTR.X - 2.5f, CTR.Y - 34.0f, CTR.X + 2.5f, CTR.Y + 34.0f}, 1.0f);
     return std::min(h, v);
   };
-  PaintSolid(c, all, frame, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
+  PaintSolid(
+      c, all, frame, [](float, float) { return METAL_DARK; }, StationLook(1.5f));
   static const Rgba kCargo[2] = {Hex(0xC89A3A), Hex(0x4A8AC0)};
   for (int k = 0; k < 4; k++) {
     float a = float(k) * PI * 0.5f;
@@ -255,15 +299,18 @@ void GenerateStorage(DataSet& out) {
     Box box = across ? Box{ctr.X - 8.0f, ctr.Y - 12.0f, ctr.X + 8.0f, ctr.Y + 12.0f}
                      : Box{ctr.X - 12.0f, ctr.Y - 8.0f, ctr.X + 12.0f, ctr.Y + 8.0f};
     Rgba paint = kCargo[k % 2];
-    PaintSolid(c, all, [=](float x, float y) { return SdRoundBox(x, y, box, 1.5f); }, [=](float x, float y) {
-      float along = across ? y - box.Y0 : x - box.X0;
-      return std::fabs(std::remainder(along, 4.0f)) < 0.6f ? Scaled(paint, 0.7f) : paint;
-    }, StationLook(2.0f));
+    PaintSolid(
+        c, all, [=](float x, float y) { return SdRoundBox(x, y, box, 1.5f); },
+        [=](float x, float y) {
+          float along = across ? y - box.Y0 : x - box.X0;
+          return std::fabs(std::remainder(along, 4.0f)) < 0.6f ? Scaled(paint, 0.7f) : paint;
+        },
+        StationLook(2.0f));
   }
   auto hub = [](float x, float y) { return SdCircle(x, y, CTR.X, CTR.Y, 9.0f); };
-  PaintSolid(c, all, hub, [](float x, float y) {
-    return Radius(x, y) < 3.5f ? Hex(0x8FE0FF) : METAL;
-  }, StationLook(4.0f));
+  PaintSolid(
+      c, all, hub, [](float x, float y) { return Radius(x, y) < 3.5f ? Hex(0x8FE0FF) : METAL; },
+      StationLook(4.0f));
   AddPng(out, "gfx\\units\\spacebase_storage.png", Downsample(c));
 }
 // ---------------------------------------------------------------------------------------------
@@ -346,8 +393,7 @@ Rgba StationSurface(V3 p, int material) {
       float gx = std::fabs(std::remainder(p.X, 8.0f)), gz = std::fabs(std::remainder(p.Z, 8.5f));
       return (gx < 0.6f || gz < 0.6f) ? Hex(0xA8B4C8) : Hex(0x2A4A9A);
     }
-    case MAT_DARK:
-      return Hex(0x6A7482);
+    case MAT_DARK: return Hex(0x6A7482);
     default: {
       // Ring segments, a band of lit windows along the ring's outer side.
       float a = std::atan2(p.Z, p.X);
@@ -355,7 +401,8 @@ Rgba StationSurface(V3 p, int material) {
       Rgba col = Hex(0xC4CED8);
       if (r > 64.0f && r < 92.0f) {
         if (std::fabs(std::remainder(a, PI / 8.0f)) * r < 1.2f) col = Hex(0x5A6470);
-        if (std::fabs(p.Y) < 3.0f && r > 86.0f && std::fabs(std::remainder(a * r, 7.0f)) < 2.0f) col = Hex(0xFFE7A8);
+        if (std::fabs(p.Y) < 3.0f && r > 86.0f && std::fabs(std::remainder(a * r, 7.0f)) < 2.0f)
+          col = Hex(0xFFE7A8);
         if (std::fabs(p.Y - 7.0f) < 2.0f && r < 84.0f) col = Hex(0x62C8E8);
       }
       return col;
@@ -408,12 +455,14 @@ void GenerateStationPerspective(DataSet& out) {
       Rgba base = StationSurface(p, material);
       float ndl = std::max(Dot3(n, light), 0.0f);
       V3 h = Unit(light - forward);
-      float spec = std::pow(std::max(Dot3(n, h), 0.0f), material == MAT_PANEL ? 60.0f : 24.0f) * (material == MAT_PANEL ? 0.9f : 0.45f);
+      float spec = std::pow(std::max(Dot3(n, h), 0.0f), material == MAT_PANEL ? 60.0f : 24.0f) *
+                   (material == MAT_PANEL ? 0.9f : 0.45f);
       float rim = std::pow(1.0f - std::fabs(Dot3(n, forward)), 3.0f) * 0.35f;
       float k = 0.22f + 0.95f * ndl * shadow;
       bool emissive = base.R > 0.9f && base.G > 0.85f && base.B < 0.75f;
       Rgba col = emissive ? base
-                          : Rgba{Clamp01(base.R * k + spec * shadow + rim * 0.55f), Clamp01(base.G * k + spec * shadow + rim * 0.7f),
+                          : Rgba{Clamp01(base.R * k + spec * shadow + rim * 0.55f),
+                                 Clamp01(base.G * k + spec * shadow + rim * 0.7f),
                                  Clamp01(base.B * k + spec * shadow + rim), 1.0f};
       float* q = PixelAt(c, px, py);
       q[0] = col.R;

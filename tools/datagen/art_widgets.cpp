@@ -17,7 +17,7 @@ void GenerateCursor(const GenContext&, DataSet& out) {
   Canvas c = NewCanvas(16, 16, SS);
   // The tip is the hotspot pixel (3, 0).
   const Vec2 arrow[7] = {{3.15f, 0.15f}, {3.15f, 12.6f}, {6.0f, 9.9f}, {8.3f, 14.7f},
-                         {10.2f, 13.8f}, {7.95f, 9.1f}, {11.9f, 9.1f}};
+                         {10.2f, 13.8f}, {7.95f, 9.1f},  {11.9f, 9.1f}};
   auto shape = [&](float x, float y) { return SdPolygon(x, y, arrow, 7); };
   Box area = {2, 0, 13, 15};
   DropShadow(c, area, shape, 0.9f, 0.9f, 0.55f, BLEND_OVER);
@@ -47,7 +47,8 @@ static void PaintNineSliceBox(Canvas& c, Rgba face, Rgba edge, Rgba sheen) {
     Rgba col = face;
     // Edge line, then a faint inner highlight that is brighter towards the top left.
     float lit = LightFacing(SdfNormal(shape, x, y));
-    col = Mix(col, sheen, Clamp01(1.0f - std::fabs(depth - 2.0f)) * Clamp01(lit) * sheen.A / std::max(col.A, 0.01f));
+    col = Mix(col, sheen,
+              Clamp01(1.0f - std::fabs(depth - 2.0f)) * Clamp01(lit) * sheen.A / std::max(col.A, 0.01f));
     col.A = std::max(col.A, sheen.A * Clamp01(1.0f - std::fabs(depth - 2.0f)) * Clamp01(lit));
     float e = Clamp01(1.25f - depth);
     return Mix(col, edge, e);
@@ -90,9 +91,15 @@ void GenerateFrames(const GenContext&, DataSet& out) {
     // Popup frame: drawn into the opaque panel layer, so fully opaque and square; 7 x 7
     // corners and a flat 2-pixel middle.
     Canvas c = NewCanvas(16, 16, SS);
-    PanelLook look = Rimmed(Face(Hex(0x243246), Hex(0x243246), 2.5f, 0.6f, Hex(0x03060A), 0.8f), WithAlpha(CYAN, 0.55f), 4.0f, 0.8f);
+    PanelLook look = Rimmed(Face(Hex(0x243246), Hex(0x243246), 2.5f, 0.6f, Hex(0x03060A), 0.8f),
+                            WithAlpha(CYAN, 0.55f), 4.0f, 0.8f);
     Fill(c, look.Outline);  // the panel's anti-aliased edge lands on its dark outline, not on nothing
-    PaintPanel(c, {0, 0, 16, 16}, [](float x, float y) { return SdRoundBox(x, y, {0, 0, 16, 16}, 0.0f); }, look);
+    PaintPanel(
+        c, {0, 0, 16, 16},
+        [](float x, float y) {
+          return SdRoundBox(x, y, {0, 0, 16, 16}, 0.0f);
+        },
+        look);
     AddPng(out, "gfx\\popup.png", Downsample(c));
   }
   {
@@ -110,7 +117,9 @@ void GenerateChecks(const GenContext&, DataSet& out) {
     auto stroke = [&](float x, float y) { return SdPolyline(x, y, tick, 3, 3.4f); };
     Box area = {4, 4, 28, 26};
     Glow(c, area, stroke, 2.2f, WithAlpha(CYAN, 0.55f));
-    FillSdf(c, area, [&](float x, float y) { return stroke(x, y) - 1.0f; }, [](float, float) { return Hex(0x041220); });
+    FillSdf(
+        c, area, [&](float x, float y) { return stroke(x, y) - 1.0f; },
+        [](float, float) { return Hex(0x041220); });
     FillSdf(c, area, stroke, [&](float, float y) {
       float t = Clamp01((y - 8.0f) / 14.0f);
       return Mix(Hex(0xFFFFFF), Hex(0x8FE8FF), t);
@@ -120,9 +129,13 @@ void GenerateChecks(const GenContext&, DataSet& out) {
   {
     Canvas c = NewCanvas(32, 32, SS);
     const Vec2 a[2] = {{11.5f, 11.5f}, {20.5f, 20.5f}}, b[2] = {{20.5f, 11.5f}, {11.5f, 20.5f}};
-    auto cross = [&](float x, float y) { return std::min(SdPolyline(x, y, a, 2, 2.4f), SdPolyline(x, y, b, 2, 2.4f)); };
+    auto cross = [&](float x, float y) {
+      return std::min(SdPolyline(x, y, a, 2, 2.4f), SdPolyline(x, y, b, 2, 2.4f));
+    };
     Box area = {8, 8, 24, 24};
-    FillSdf(c, area, [&](float x, float y) { return cross(x, y) - 0.9f; }, [](float, float) { return Hex(0x050A12, 0.7f); });
+    FillSdf(
+        c, area, [&](float x, float y) { return cross(x, y) - 0.9f; },
+        [](float, float) { return Hex(0x050A12, 0.7f); });
     FillSdf(c, area, cross, [](float, float) { return Hex(0x9AA8B8, 0.75f); });
     AddPng(out, "gfx\\uncheck.png", Downsample(c));
   }
@@ -133,13 +146,14 @@ static void PaintKnob(Canvas& c, Box b, bool hovered) {
   auto shape = [&](float x, float y) { return SdRoundBox(x, y, b, 4.0f); };
   if (hovered) Glow(c, b, shape, 2.2f, WithAlpha(CYAN, 0.7f));
   DropShadow(c, b, shape, 1.2f, 1.2f, 0.6f, BLEND_OVER);
-  PanelLook look = Face(hovered ? Hex(0xB8CCE0) : Hex(0x8095AE), hovered ? Hex(0x5C7490) : Hex(0x3A4A60), 2.5f, 0.7f,
-                        Hex(0x060A12), 0.9f);
+  PanelLook look = Face(hovered ? Hex(0xB8CCE0) : Hex(0x8095AE), hovered ? Hex(0x5C7490) : Hex(0x3A4A60),
+                        2.5f, 0.7f, Hex(0x060A12), 0.9f);
   PaintPanel(c, b, shape, look);
   float cx = (b.X0 + b.X1) * 0.5f;
   Box grip = {cx - 1.0f, b.Y0 + 6.0f, cx + 1.0f, b.Y1 - 6.0f};
-  FillSdf(c, grip, [&](float x, float y) { return SdRoundBox(x, y, grip, 1.0f); },
-          [&](float, float) { return hovered ? ICE : CYAN; });
+  FillSdf(
+      c, grip, [&](float x, float y) { return SdRoundBox(x, y, grip, 1.0f); },
+      [&](float, float) { return hovered ? ICE : CYAN; });
 }
 
 // Left (minus) or right (plus) pointing triangle in a 31 x 31 cell at (x0, y0).
@@ -148,11 +162,14 @@ static void PaintArrow(Canvas& c, float x0, float y0, bool plus, int state) {
   float cx = x0 + 15.5f + shift, cy = y0 + 15.5f + shift;
   float s = state == 1 ? 6.4f : 5.8f;
   float dir = plus ? 1.0f : -1.0f;
-  const Vec2 tri[3] = {{cx + dir * s * 1.05f, cy}, {cx - dir * s * 0.75f, cy - s}, {cx - dir * s * 0.75f, cy + s}};
+  const Vec2 tri[3] = {
+      {cx + dir * s * 1.05f, cy}, {cx - dir * s * 0.75f, cy - s}, {cx - dir * s * 0.75f, cy + s}};
   auto shape = [&](float x, float y) { return SdPolygon(x, y, tri, 3) - 0.8f; };
   Box area = {x0, y0, x0 + 31, y0 + 31};
   Glow(c, area, shape, state == 1 ? 2.6f : 1.6f, WithAlpha(CYAN, state == 1 ? 0.8f : 0.45f));
-  FillSdf(c, area, [&](float x, float y) { return shape(x, y) - 0.9f; }, [](float, float) { return Hex(0x03080F, 0.9f); });
+  FillSdf(
+      c, area, [&](float x, float y) { return shape(x, y) - 0.9f; },
+      [](float, float) { return Hex(0x03080F, 0.9f); });
   FillSdf(c, area, shape, [&](float, float y) {
     float t = Clamp01((y - (cy - s)) / (2.0f * s));
     Rgba top = state == 2 ? Hex(0x8FDFF5) : WHITE;
@@ -171,7 +188,8 @@ void GenerateSlider(const GenContext&, DataSet& out) {
   PaintKnob(c, {14.5f, 1.5f, 28.5f, 27.5f}, false);
   PaintKnob(c, {32.5f, 3.5f, 49.5f, 31.5f}, true);
   for (int plus = 0; plus < 2; plus++) {
-    for (int state = 0; state < 3; state++) PaintArrow(c, float(SLIDE_ARROW_X[state]), float(SLIDE_ARROW_Y[plus]), plus == 1, state);
+    for (int state = 0; state < 3; state++)
+      PaintArrow(c, float(SLIDE_ARROW_X[state]), float(SLIDE_ARROW_Y[plus]), plus == 1, state);
   }
   AddPng(out, "gfx\\slide.png", Downsample(c));
 }
@@ -187,8 +205,11 @@ void GenerateRaceBox(const GenContext&, DataSet& out) {
   PaintPanel(c, body, outer, Face(Hex(0x3C4E66), Hex(0x3C4E66), 2.5f, 0.6f, Hex(0x04070C)));
   // The glass interior below the title bar.
   Box inner = {6.5f, 36.0f, 52.5f, 52.5f};
-  auto glass = [&](float x, float y) { return SdRoundBox(x, y, {inner.X0, 30.0f, inner.X1, inner.Y1}, 2.0f); };
-  FillSdf(c, Inset(inner, -8), glass, [](float, float) { return BLACK; }, BLEND_ERASE);
+  auto glass = [&](float x, float y) {
+    return SdRoundBox(x, y, {inner.X0, 30.0f, inner.X1, inner.Y1}, 2.0f);
+  };
+  FillSdf(
+      c, Inset(inner, -8), glass, [](float, float) { return BLACK; }, BLEND_ERASE);
   FillSdf(c, Inset(inner, -8), glass, [&](float x, float y) {
     float depth = -glass(x, y);
     Rgba col = Hex(0x0A1420, 0.72f);
@@ -204,8 +225,11 @@ void GenerateRaceBox(const GenContext&, DataSet& out) {
   title.Gloss = WithAlpha(WHITE, 0.18f);
   PaintPanel(c, bar, barShape, title);
   Box line = {4.0f, 29.4f, 55.0f, 30.6f};
-  FillSdf(c, line, [&](float x, float y) { return SdRoundBox(x, y, line, 0.5f); }, [](float, float) { return CYAN; });
-  Glow(c, line, [&](float x, float y) { return SdRoundBox(x, y, line, 0.5f); }, 1.2f, WithAlpha(CYAN, 0.5f));
+  FillSdf(
+      c, line, [&](float x, float y) { return SdRoundBox(x, y, line, 0.5f); },
+      [](float, float) { return CYAN; });
+  Glow(
+      c, line, [&](float x, float y) { return SdRoundBox(x, y, line, 0.5f); }, 1.2f, WithAlpha(CYAN, 0.5f));
   AddPng(out, "gfx\\racecreationbox.png", Downsample(c));
 }
 

@@ -156,7 +156,8 @@ Canvas Resize(const Canvas& c, int width, int height) {
       float sx = (x + 0.5f) * fx - 0.5f;
       int x0 = std::clamp(int(std::floor(sx)), 0, c.Width - 1), x1 = std::min(x0 + 1, c.Width - 1);
       float tx = std::clamp(sx - float(x0), 0.0f, 1.0f);
-      const float *a = PixelAt(c, x0, y0), *b = PixelAt(c, x1, y0), *d = PixelAt(c, x0, y1), *e = PixelAt(c, x1, y1);
+      const float *a = PixelAt(c, x0, y0), *b = PixelAt(c, x1, y0), *d = PixelAt(c, x0, y1),
+                  *e = PixelAt(c, x1, y1);
       float* o = PixelAt(out, x, y);
       for (int ch = 0; ch < 4; ch++) {
         float top = a[ch] + (b[ch] - a[ch]) * tx, bottom = d[ch] + (e[ch] - d[ch]) * tx;
@@ -207,12 +208,16 @@ static void BlurPlanes(float* data, int width, int height, int channels, float s
   for (int pass = 0; pass < 3; pass++) {
     int r = ((pass < m ? wl : wu) - 1) / 2;
     if (r < 1) r = 1;
-    for (int y = 0; y < height; y++) BoxLine(data + size_t(y) * width * channels, width, channels, channels, r, wrap, tmp);
-    for (int x = 0; x < width; x++) BoxLine(data + size_t(x) * channels, height, width * channels, channels, r, wrap, tmp);
+    for (int y = 0; y < height; y++)
+      BoxLine(data + size_t(y) * width * channels, width, channels, channels, r, wrap, tmp);
+    for (int x = 0; x < width; x++)
+      BoxLine(data + size_t(x) * channels, height, width * channels, channels, r, wrap, tmp);
   }
 }
 
-void GaussianBlur(Canvas& c, float radius, bool wrap) { BlurPlanes(c.Px.data(), c.Width, c.Height, 4, radius, wrap); }
+void GaussianBlur(Canvas& c, float radius, bool wrap) {
+  BlurPlanes(c.Px.data(), c.Width, c.Height, 4, radius, wrap);
+}
 
 void MultiplyAlpha(Canvas& c, float k) {
   for (float& v : c.Px) v *= k;
@@ -230,7 +235,8 @@ void Tint(Canvas& c, Rgba colour) {
 Canvas FlipHorizontal(const Canvas& c) {
   Canvas out = c;
   for (int y = 0; y < c.Height; y++) {
-    for (int x = 0; x < c.Width; x++) memcpy(PixelAt(out, c.Width - 1 - x, y), PixelAt(c, x, y), 4 * sizeof(float));
+    for (int x = 0; x < c.Width; x++)
+      memcpy(PixelAt(out, c.Width - 1 - x, y), PixelAt(c, x, y), 4 * sizeof(float));
   }
   return out;
 }
@@ -249,7 +255,9 @@ Mask AlphaOf(const Canvas& c) {
   return m;
 }
 
-void BlurMask(Mask& m, float radius, bool wrap) { BlurPlanes(m.V.data(), m.Width, m.Height, 1, radius, wrap); }
+void BlurMask(Mask& m, float radius, bool wrap) {
+  BlurPlanes(m.V.data(), m.Width, m.Height, 1, radius, wrap);
+}
 
 float SampleMask(const Mask& m, float x, float y) {
   x = std::clamp(x, 0.0f, float(m.Width - 1));

@@ -18,12 +18,13 @@ struct Rgba {
 constexpr Rgba RGBA(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
 // 0xRRGGBB with an alpha in 0..1.
 constexpr Rgba Hex(uint32_t rgb, float a = 1.0f) {
-  return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, a};
+  return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
+          a};
 }
-Rgba Mix(Rgba a, Rgba b, float t);           // straight colours, t = 0 gives a
-Rgba WithAlpha(Rgba c, float a);             // c with its alpha multiplied by a
+Rgba Mix(Rgba a, Rgba b, float t);  // straight colours, t = 0 gives a
+Rgba WithAlpha(Rgba c, float a);    // c with its alpha multiplied by a
 inline Rgba SetAlpha(Rgba c, float a) { return {c.R, c.G, c.B, a}; }
-Rgba Scaled(Rgba c, float k);                // r, g, b times k (alpha kept)
+Rgba Scaled(Rgba c, float k);  // r, g, b times k (alpha kept)
 
 enum Blend {
   BLEND_OVER,      // normal "source over"
@@ -79,14 +80,15 @@ void FillSdf(Canvas& c, Box area, Sdf sdf, Paint paint, Blend mode = BLEND_OVER)
 // Per-pixel painting without a shape: `paint(x, y)` gives the colour for every pixel of area.
 template <class Paint>
 void PaintArea(Canvas& c, Box area, Paint paint, Blend mode = BLEND_OVER) {
-  FillSdf(c, area, [](float, float) { return -1e9f; }, paint, mode);
+  FillSdf(
+      c, area, [](float, float) { return -1e9f; }, paint, mode);
 }
 
 // Whole-canvas operations.
 void Composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode = BLEND_OVER, float opacity = 1.0f);
-Canvas Downsample(const Canvas& c);                              // to one pixel per design unit (box filter)
+Canvas Downsample(const Canvas& c);                             // to one pixel per design unit (box filter)
 Canvas Crop(const Canvas& c, int x, int y, int w, int h);       // pixels
-void CopyInto(Canvas& dst, const Canvas& src, int x, int y);   // replaces pixels (no blending)
+void CopyInto(Canvas& dst, const Canvas& src, int x, int y);    // replaces pixels (no blending)
 Canvas Resize(const Canvas& c, int width, int height);          // bilinear, pixels
 void GaussianBlur(Canvas& c, float radius, bool wrap = false);  // radius in pixels (three box passes)
 void MultiplyAlpha(Canvas& c, float k);
@@ -106,5 +108,5 @@ inline float MaskAt(const Mask& m, int x, int y) { return m.V[size_t(y) * m.Widt
 float SampleMask(const Mask& m, float x, float y);  // bilinear in pixels, clamped at the edges
 // Paints `colour` with each pixel's coverage taken from the mask (times opacity); the mask's
 // top-left pixel lands on canvas pixel (x, y).
-void PaintMask(Canvas& c, const Mask& m, Rgba colour, Blend mode = BLEND_OVER, float opacity = 1.0f, int x = 0,
-               int y = 0);
+void PaintMask(Canvas& c, const Mask& m, Rgba colour, Blend mode = BLEND_OVER, float opacity = 1.0f,
+               int x = 0, int y = 0);

@@ -8,8 +8,8 @@
 #include "tools/datagen/textdraw.h"
 
 namespace {
-const int CELL = 300;    // longest side of a picture on the sheet
-const int LABEL = 30;    // label strip below each picture
+const int CELL = 300;  // longest side of a picture on the sheet
+const int LABEL = 30;  // label strip below each picture
 const int GAP = 16;
 const int COLUMNS = 8;
 
@@ -21,7 +21,8 @@ Canvas FitCell(const Canvas& src, int* outW, int* outH) {
     k = std::min(k, 8);
     Canvas big = NewCanvas(src.Width * k, src.Height * k);
     for (int y = 0; y < big.Height; y++) {
-      for (int x = 0; x < big.Width; x++) memcpy(PixelAt(big, x, y), PixelAt(src, x / k, y / k), 4 * sizeof(float));
+      for (int x = 0; x < big.Width; x++)
+        memcpy(PixelAt(big, x, y), PixelAt(src, x / k, y / k), 4 * sizeof(float));
     }
     *outW = big.Width;
     *outH = big.Height;

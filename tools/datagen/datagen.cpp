@@ -59,10 +59,13 @@ const GenTask kTasks[] = {
 };
 const int kTaskCount = int(sizeof kTasks / sizeof kTasks[0]);
 
-std::vector<DataFile> GenerateAll(const GenContext& ctx, const std::string& filter, std::vector<std::string>* errors) {
+std::vector<DataFile> GenerateAll(const GenContext& ctx, const std::string& filter,
+                                  std::vector<std::string>* errors) {
   std::vector<DataSet> results(kTaskCount);
   std::atomic<int> next{0};
-  auto selected = [&](int i) { return filter.empty() || std::string(kTasks[i].Name).find(filter) != std::string::npos; };
+  auto selected = [&](int i) {
+    return filter.empty() || std::string(kTasks[i].Name).find(filter) != std::string::npos;
+  };
   auto worker = [&]() {
     for (int i = next++; i < kTaskCount; i = next++) {
       if (selected(i)) kTasks[i].Run(ctx, results[i]);
@@ -117,7 +120,8 @@ bool WriteDataTree(const std::string& dir, const std::vector<DataFile>& files, b
   }
   if (!prune) return true;
   // Only the data folders the generator owns are cleaned, never anything else below dir.
-  static const char* const kFolders[] = {"gfx", "fonts", "sfx", "music", "particles", "splash", "lang", "text"};
+  static const char* const kFolders[] = {"gfx",       "fonts",  "sfx",  "music",
+                                         "particles", "splash", "lang", "text"};
   for (const char* folder : kFolders) {
     std::error_code ec;
     fs::path root = fs::path(dir) / folder;

@@ -19,8 +19,10 @@ struct GenTask {
 extern const GenTask kTasks[];
 extern const int kTaskCount;
 
-// Runs every task whose name contains `filter` (all when empty) and returns the files in task order; errors are collected in *errors.
-std::vector<DataFile> GenerateAll(const GenContext& ctx, const std::string& filter, std::vector<std::string>* errors);
+// Runs every task whose name contains `filter` (all when empty) and returns the files in task order; errors
+// are collected in *errors.
+std::vector<DataFile> GenerateAll(const GenContext& ctx, const std::string& filter,
+                                  std::vector<std::string>* errors);
 
 // Writes the files below dir (backslashes become folders). Files that are unchanged keep their
 // time stamps. With `prune`, files in the generator's own folders that this run did not make

@@ -18,7 +18,8 @@
 static int Usage() {
   fprintf(stderr,
           "usage: orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] OUTDIR\n"
-          "       orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] --contact-sheet FILE.png [OUTDIR]\n");
+          "       orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] --contact-sheet FILE.png "
+          "[OUTDIR]\n");
   return 2;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/datagen/dataset.h"
 
-static void AddPicture(DataSet& out, const std::string& name, const Canvas& c, bool png, bool withAlpha, bool dither,
-                       int quality) {
+static void AddPicture(DataSet& out, const std::string& name, const Canvas& c, bool png, bool withAlpha,
+                       bool dither, int quality) {
   if (c.Scale != 1) {
     AddError(out, name + ": canvas still supersampled");
     return;

@@ -21,11 +21,15 @@ inline float MirrorX(float x) { return FIG_MID + std::fabs(x - FIG_MID); }
 // A soft-edged flat tint over a shape (shadows, blushes, markings): alpha fades over `soft`
 // units across the outline.
 template <class Sdf>
-void Tinge(Canvas& c, const Placement& p, Box area, Sdf sdf, float soft, Rgba colour, Blend mode = BLEND_OVER) {
-  FillPlaced(c, p, Inset(area, -soft), [](float, float) { return -1.0f; }, [&](float x, float y) {
-    float d = sdf(x, y);
-    return WithAlpha(colour, 1.0f - Smoothstep(-soft, soft, d));
-  }, mode);
+void Tinge(Canvas& c, const Placement& p, Box area, Sdf sdf, float soft, Rgba colour,
+           Blend mode = BLEND_OVER) {
+  FillPlaced(
+      c, p, Inset(area, -soft), [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        float d = sdf(x, y);
+        return WithAlpha(colour, 1.0f - Smoothstep(-soft, soft, d));
+      },
+      mode);
 }
 
 struct EyeLook {
@@ -37,12 +41,12 @@ struct EyeLook {
   Rgba Iris = Hex(0x3A7AB0);
   float IrisRadius = 5.5f;
   float PupilRadius = 2.4f;
-  bool Slit = false;                   // a vertical slit pupil
-  Vec2 Look = {0.0f, 0.0f};            // offset of the iris
+  bool Slit = false;         // a vertical slit pupil
+  Vec2 Look = {0.0f, 0.0f};  // offset of the iris
   Rgba Lid = Hex(0x2A1A14);
   float LidWidth = 1.6f;
-  float Lashes = 0.0f;                 // a flick at the outer corner, units long
-  float Glow = 0.0f;                   // glowing eyes: strength of the halo
+  float Lashes = 0.0f;  // a flick at the outer corner, units long
+  float Glow = 0.0f;    // glowing eyes: strength of the halo
 };
 void PaintEye(Canvas& c, const Placement& p, const EyeLook& eye);
 

@@ -69,8 +69,7 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
   }
   FT_Face face;
   if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
-    AddError(out, "cannot open font " + path +
-                      " (Debian packages fonts-dejavu-core and fonts-dejavu-extra)");
+    AddError(out, "cannot open font " + path + " (Debian packages fonts-dejavu-core and fonts-dejavu-extra)");
     FT_Done_FreeType(lib);
     return;
   }
@@ -126,13 +125,13 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
 
   std::string fnt;
   char line[128];
-  snprintf(line, sizeof line, "// Orbelune bitmap font %s: %s %d px, cell height %d\n", spec.Name, spec.FontFile,
-           spec.PixelSize, cell);
+  snprintf(line, sizeof line, "// Orbelune bitmap font %s: %s %d px, cell height %d\n", spec.Name,
+           spec.FontFile, spec.PixelSize, cell);
   fnt += line;
   for (const Glyph& g : glyphs) {
     int advanceX = g.Advance - g.Left - g.Width;
-    snprintf(line, sizeof line, "Char=%02X,%d,%d,%d,%d,%d,%d\n", g.Byte, g.AtlasX, g.AtlasY, g.Width, cell, g.Left,
-             advanceX);
+    snprintf(line, sizeof line, "Char=%02X,%d,%d,%d,%d,%d,%d\n", g.Byte, g.AtlasX, g.AtlasY, g.Width, cell,
+             g.Left, advanceX);
     fnt += line;
   }
   AddBytes(out, std::string("fonts\\") + spec.Name + ".fnt", std::vector<uint8_t>(fnt.begin(), fnt.end()));

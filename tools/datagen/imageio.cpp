@@ -42,7 +42,9 @@ Image8 ToImage8(const Canvas& c, bool dither) {
         float v = p[ch] / p[3];
         if (dither) {
           // Triangular noise of one quantisation step.
-          float n = (float(DitherHash(x, y, ch) & 0xFFFF) + float(DitherHash(x, y, ch + 7) & 0xFFFF)) / 65535.0f - 1.0f;
+          float n =
+              (float(DitherHash(x, y, ch) & 0xFFFF) + float(DitherHash(x, y, ch + 7) & 0xFFFF)) / 65535.0f -
+              1.0f;
           v += n / 255.0f;
         }
         o[ch] = ToByte(v);
@@ -74,7 +76,8 @@ bool EncodePng(const Image8& image, bool withAlpha, std::vector<uint8_t>* out) {
   if (!withAlpha) {
     pi.format = PNG_FORMAT_RGB;
     rgb.resize(size_t(image.Width) * image.Height * 3);
-    for (size_t i = 0; i < size_t(image.Width) * image.Height; i++) memcpy(&rgb[i * 3], &image.Rgba[i * 4], 3);
+    for (size_t i = 0; i < size_t(image.Width) * image.Height; i++)
+      memcpy(&rgb[i * 3], &image.Rgba[i * 4], 3);
     pixels = rgb.data();
   }
   png_alloc_size_t size = 0;
@@ -163,7 +166,8 @@ static bool DecodeJpeg(const uint8_t* data, size_t size, Image8* out, std::strin
     int y = int(cinfo.output_scanline);
     JSAMPROW rows[1] = {row.data()};
     jpeg_read_scanlines(&cinfo, rows, 1);
-    for (int x = 0; x < out->Width; x++) memcpy(&out->Rgba[(size_t(y) * out->Width + x) * 4], &row[size_t(x) * 3], 3);
+    for (int x = 0; x < out->Width; x++)
+      memcpy(&out->Rgba[(size_t(y) * out->Width + x) * 4], &row[size_t(x) * 3], 3);
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);

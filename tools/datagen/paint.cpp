@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-const Rgba kPlayerColour[PLAYER_COLOUR_COUNT + 1] = {Hex(0xFFFFFF), Hex(0x00FFFF), Hex(0xFFFF00), Hex(0xFF00FF),
-                                                     Hex(0xFF0000), Hex(0x00FF00), Hex(0x0000FF), Hex(0x008000),
-                                                     Hex(0xFF8000), Hex(0x808080)};
-const char* const kPlayerColourName[PLAYER_COLOUR_COUNT] = {"white", "cyan",  "yellow",    "purple", "red",
+const Rgba kPlayerColour[PLAYER_COLOUR_COUNT + 1] = {
+    Hex(0xFFFFFF), Hex(0x00FFFF), Hex(0xFFFF00), Hex(0xFF00FF), Hex(0xFF0000),
+    Hex(0x00FF00), Hex(0x0000FF), Hex(0x008000), Hex(0xFF8000), Hex(0x808080)};
+const char* const kPlayerColourName[PLAYER_COLOUR_COUNT] = {"white", "cyan", "yellow",    "purple", "red",
                                                             "green", "blue", "darkgreen", "orange"};
 
 float BrushedSteel(float x, float y, uint32_t seed) {
@@ -61,7 +61,8 @@ Rgba PanelColour(const PanelLook& look, Box area, float x, float y, float depth,
     float prof = 1.0f - depth / look.BevelWidth;
     prof = std::sqrt(Clamp01(prof));
     float k = lit * look.BevelLight * prof;
-    col = k > 0.0f ? Mix(col, SetAlpha(WHITE, col.A), k * 0.75f) : Rgba{col.R * (1 + k), col.G * (1 + k), col.B * (1 + k), col.A};
+    col = k > 0.0f ? Mix(col, SetAlpha(WHITE, col.A), k * 0.75f)
+                   : Rgba{col.R * (1 + k), col.G * (1 + k), col.B * (1 + k), col.A};
   }
   if (look.Rim.A > 0.0f) {
     float rc = Clamp01(0.5f - (std::fabs(depth - look.RimInset) - look.RimWidth * 0.5f) / pixel);
@@ -109,10 +110,13 @@ Rgba ShadeSolid(Rgba base, Vec3 n, const SolidLook& look) {
 
 void SoftGlow(Canvas& c, const Placement& p, Vec2 centre, float rx, float ry, Rgba colour) {
   Box area = {centre.X - rx * 3.0f, centre.Y - ry * 3.0f, centre.X + rx * 3.0f, centre.Y + ry * 3.0f};
-  FillPlaced(c, p, area, [](float, float) { return -1.0f; }, [&](float x, float y) {
-    float u = (x - centre.X) / rx, v = (y - centre.Y) / ry;
-    return WithAlpha(colour, std::exp(-(u * u + v * v)));
-  }, BLEND_ADD);
+  FillPlaced(
+      c, p, area, [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        float u = (x - centre.X) / rx, v = (y - centre.Y) / ry;
+        return WithAlpha(colour, std::exp(-(u * u + v * v)));
+      },
+      BLEND_ADD);
 }
 
 SolidLook MonsterLook(float round, float outline) {
@@ -122,8 +126,8 @@ SolidLook MonsterLook(float round, float outline) {
   return look;
 }
 
-Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell, float spotSize,
-                 uint32_t seed) {
+Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell,
+                 float spotSize, uint32_t seed) {
   float n = Fbm(x / scale, y / scale, 3, seed) * 0.5f + 0.5f;
   Rgba col = Mix(light, dark, Smoothstep(0.3f, 0.7f, n));
   CellPoint cell = NearestCellPoint(x / spotCell, y / spotCell, seed + 1);
@@ -174,43 +178,55 @@ static float ToneMap(float v) { return 1.0f - std::exp(-v); }
 void PaintSpace(Canvas& c, const SpaceLook& look, bool tile) {
   const float W = float(DesignWidth(c)), H = float(DesignHeight(c));
   const float aspect = H / W;
-  PaintArea(c, {0, 0, W, H}, [&](float x, float y) {
-    float u = x / W, v = y / H;
-    int p2 = tile ? 2 : 0, p3 = tile ? 3 : 0;
-    float g = Fbm(u * 2.0f, v * 2.0f * aspect, 3, look.Seed, p2) * 0.5f + 0.5f;
-    float r = look.Base.R + look.BaseGlow.R * g * 1.6f;
-    float gg = look.Base.G + look.BaseGlow.G * g * 1.6f;
-    float b = look.Base.B + look.BaseGlow.B * g * 1.6f;
-    // Domain warp: the same offsets bend every layer, so the clouds flow together.
-    float wx = Fbm(u * 3.0f, v * 3.0f * aspect, 4, look.Seed + 11, p3);
-    float wy = Fbm(u * 3.0f + 5.2f, v * 3.0f * aspect + 1.3f, 4, look.Seed + 12, p3);
-    float lightSum = 0.0f;
-    for (int i = 0; i < look.LayerCount; i++) {
-      const NebulaLayer& L = look.Layers[i];
-      int period = tile ? int(L.Scale) : 0;
-      float n = Clamp01(Fbm(u * L.Scale + wx * 0.55f, v * L.Scale * aspect + wy * 0.55f, 6, L.Seed, period) * 1.3f + 0.5f);
-      float dens = Smoothstep(1.0f - L.Coverage, 1.0f, n);
-      float fil = Ridged(u * L.Scale * 2.0f + wx, v * L.Scale * 2.0f * aspect + wy, 5, L.Seed + 3, period * 2);
-      dens *= 0.45f + 1.1f * fil * fil;
-      // Fine cloudlets inside the large shapes.
-      float fine = Fbm(u * L.Scale * 8.0f + wy, v * L.Scale * 8.0f * aspect + wx, 3, L.Seed + 5, period * 8) * 0.5f + 0.5f;
-      dens *= 0.55f + 0.9f * fine;
-      dens = dens * dens * (3.0f - 2.0f * std::min(dens, 1.0f));
-      float k = dens * L.Strength;
-      r += L.Colour.R * k;
-      gg += L.Colour.G * k;
-      b += L.Colour.B * k;
-      lightSum += k;
-    }
-    if (look.Dust > 0.0f) {
-      float d = Clamp01(Fbm(u * 5.0f + wy * 0.4f, v * 5.0f * aspect + wx * 0.4f, 5, look.Seed + 29, tile ? 5 : 0) * 1.2f + 0.5f);
-      float lane = Smoothstep(0.52f, 0.78f, d) * look.Dust * Clamp01(lightSum * 3.0f);
-      r *= 1.0f - lane * 0.8f;
-      gg *= 1.0f - lane * 0.8f;
-      b *= 1.0f - lane * 0.75f;
-    }
-    return Rgba{ToneMap(r), ToneMap(gg), ToneMap(b), 1.0f};
-  }, BLEND_OVER);
+  PaintArea(
+      c, {0, 0, W, H},
+      [&](float x, float y) {
+        float u = x / W, v = y / H;
+        int p2 = tile ? 2 : 0, p3 = tile ? 3 : 0;
+        float g = Fbm(u * 2.0f, v * 2.0f * aspect, 3, look.Seed, p2) * 0.5f + 0.5f;
+        float r = look.Base.R + look.BaseGlow.R * g * 1.6f;
+        float gg = look.Base.G + look.BaseGlow.G * g * 1.6f;
+        float b = look.Base.B + look.BaseGlow.B * g * 1.6f;
+        // Domain warp: the same offsets bend every layer, so the clouds flow together.
+        float wx = Fbm(u * 3.0f, v * 3.0f * aspect, 4, look.Seed + 11, p3);
+        float wy = Fbm(u * 3.0f + 5.2f, v * 3.0f * aspect + 1.3f, 4, look.Seed + 12, p3);
+        float lightSum = 0.0f;
+        for (int i = 0; i < look.LayerCount; i++) {
+          const NebulaLayer& L = look.Layers[i];
+          int period = tile ? int(L.Scale) : 0;
+          float n = Clamp01(
+              Fbm(u * L.Scale + wx * 0.55f, v * L.Scale * aspect + wy * 0.55f, 6, L.Seed, period) * 1.3f +
+              0.5f);
+          float dens = Smoothstep(1.0f - L.Coverage, 1.0f, n);
+          float fil =
+              Ridged(u * L.Scale * 2.0f + wx, v * L.Scale * 2.0f * aspect + wy, 5, L.Seed + 3, period * 2);
+          dens *= 0.45f + 1.1f * fil * fil;
+          // Fine cloudlets inside the large shapes.
+          float fine =
+              Fbm(u * L.Scale * 8.0f + wy, v * L.Scale * 8.0f * aspect + wx, 3, L.Seed + 5, period * 8) *
+                  0.5f +
+              0.5f;
+          dens *= 0.55f + 0.9f * fine;
+          dens = dens * dens * (3.0f - 2.0f * std::min(dens, 1.0f));
+          float k = dens * L.Strength;
+          r += L.Colour.R * k;
+          gg += L.Colour.G * k;
+          b += L.Colour.B * k;
+          lightSum += k;
+        }
+        if (look.Dust > 0.0f) {
+          float d = Clamp01(
+              Fbm(u * 5.0f + wy * 0.4f, v * 5.0f * aspect + wx * 0.4f, 5, look.Seed + 29, tile ? 5 : 0) *
+                  1.2f +
+              0.5f);
+          float lane = Smoothstep(0.52f, 0.78f, d) * look.Dust * Clamp01(lightSum * 3.0f);
+          r *= 1.0f - lane * 0.8f;
+          gg *= 1.0f - lane * 0.8f;
+          b *= 1.0f - lane * 0.75f;
+        }
+        return Rgba{ToneMap(r), ToneMap(gg), ToneMap(b), 1.0f};
+      },
+      BLEND_OVER);
   PaintStars(c, look.StarCount, look.BrightStars, look.Seed + 101, tile);
 }
 
@@ -227,8 +243,10 @@ void PaintStar(Canvas& c, float x, float y, float size, Rgba colour, float spike
         float spike = 0.0f;
         if (spikes > 0.0f) {
           float len = size * 10.0f * spikes;
-          float sx = std::exp(-std::fabs(dy) / (0.35f * std::max(size * 0.5f, 0.5f))) * std::exp(-std::fabs(dx) / len);
-          float sy = std::exp(-std::fabs(dx) / (0.35f * std::max(size * 0.5f, 0.5f))) * std::exp(-std::fabs(dy) / len);
+          float sx = std::exp(-std::fabs(dy) / (0.35f * std::max(size * 0.5f, 0.5f))) *
+                     std::exp(-std::fabs(dx) / len);
+          float sy = std::exp(-std::fabs(dx) / (0.35f * std::max(size * 0.5f, 0.5f))) *
+                     std::exp(-std::fabs(dy) / len);
           spike = (sx + sy) * 0.5f;
         }
         float a = Clamp01(core + halo + spike) * colour.A;
@@ -336,8 +354,9 @@ PlanetLook Planet(PlanetKind kind, uint32_t seed, float clouds, Rgba atmosphere,
 }
 
 void PaintPlanet(Canvas& c, Vec2 centre, float radius, const PlanetLook& look) {
-  PaintGlobe(c, centre, radius, look,
-             [&](float lon, float lat, Rgba* emit, float* wet) { return Surface(look, lon, lat, emit, wet); });
+  PaintGlobe(c, centre, radius, look, [&](float lon, float lat, Rgba* emit, float* wet) {
+    return Surface(look, lon, lat, emit, wet);
+  });
 }
 
 float CraterShade(float x, float y, float size, float density, uint32_t seed) {
@@ -364,7 +383,8 @@ void PaintGlobe(Canvas& c, Vec2 centre, float radius, const PlanetLook& look, co
   const float ln = std::sqrt(lx0 * lx0 + ly0 * ly0 + lz0 * lz0);
   const float lx = lx0 / ln, ly = ly0 / ln, lz = lz0 / ln;
   const float halo = radius * 0.12f + 2.0f;
-  Box area = {centre.X - radius - halo, centre.Y - radius - halo, centre.X + radius + halo, centre.Y + radius + halo};
+  Box area = {centre.X - radius - halo, centre.Y - radius - halo, centre.X + radius + halo,
+              centre.Y + radius + halo};
   // The atmosphere's outer glow first, then the disc over it.
   FillSdf(
       c, area, [](float, float) { return -1.0f; },
@@ -374,7 +394,8 @@ void PaintGlobe(Canvas& c, Vec2 centre, float radius, const PlanetLook& look, co
         if (d < 0.98f) return Rgba{0, 0, 0, 0};
         float lit = Clamp01((dx * lx + dy * ly) / std::max(d, 1e-3f) * 0.8f + 0.45f);
         float out = (d - 1.0f) * radius;
-        float a = std::exp(-out / (halo * 0.35f)) * look.Atmosphere.A * lit * (1.0f - Smoothstep(halo * 0.5f, halo * 0.95f, out));
+        float a = std::exp(-out / (halo * 0.35f)) * look.Atmosphere.A * lit *
+                  (1.0f - Smoothstep(halo * 0.5f, halo * 0.95f, out));
         return WithAlpha(look.Atmosphere, Clamp01(a));
       },
       BLEND_ADD);
@@ -457,7 +478,8 @@ void PaintRock(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base, V
     return radius * (1.0f + 0.28f * n);
   };
   auto shape = [&](float x, float y) { return std::hypot(x - centre.X, y - centre.Y) - rim(x, y); };
-  Box area = {centre.X - radius * 1.5f, centre.Y - radius * 1.5f, centre.X + radius * 1.5f, centre.Y + radius * 1.5f};
+  Box area = {centre.X - radius * 1.5f, centre.Y - radius * 1.5f, centre.X + radius * 1.5f,
+              centre.Y + radius * 1.5f};
   FillSdf(c, area, shape, [&](float x, float y) {
     float R = rim(x, y);
     float dx = (x - centre.X) / R, dy = (y - centre.Y) / R;
@@ -471,7 +493,8 @@ void PaintRock(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba base, V
     float crater = Cellular(x / radius * 2.2f, y / radius * 2.2f, seed + 9);
     float shade = 0.08f + 0.95f * Clamp01(ndl) * (0.75f + 0.25f * Smoothstep(0.15f, 0.45f, crater));
     float grain = 0.85f + 0.3f * (Fbm(x / radius * 6.0f, y / radius * 6.0f, 3, seed + 5) * 0.5f + 0.5f);
-    return Rgba{Clamp01(base.R * shade * grain), Clamp01(base.G * shade * grain), Clamp01(base.B * shade * grain), base.A};
+    return Rgba{Clamp01(base.R * shade * grain), Clamp01(base.G * shade * grain),
+                Clamp01(base.B * shade * grain), base.A};
   });
 }
 
@@ -480,8 +503,9 @@ void PaintAsteroid(Canvas& c, Vec2 centre, float radius, uint32_t seed, Rgba bas
 }
 
 std::vector<Vec2> FighterOutline() {
-  static const Vec2 half[] = {{59.0f, 32.0f}, {45.0f, 28.6f}, {36.0f, 26.5f}, {27.0f, 10.0f}, {21.5f, 10.0f}, {24.0f, 25.5f},
-                              {14.0f, 26.2f}, {8.5f, 18.0f},  {5.0f, 18.0f},  {7.5f, 28.0f},  {5.5f, 29.0f}};
+  static const Vec2 half[] = {{59.0f, 32.0f}, {45.0f, 28.6f}, {36.0f, 26.5f}, {27.0f, 10.0f},
+                              {21.5f, 10.0f}, {24.0f, 25.5f}, {14.0f, 26.2f}, {8.5f, 18.0f},
+                              {5.0f, 18.0f},  {7.5f, 28.0f},  {5.5f, 29.0f}};
   std::vector<Vec2> ship(std::begin(half), std::end(half));
   for (int i = int(std::size(half)) - 1; i >= 1; i--) ship.push_back({half[i].X, 64.0f - half[i].Y});
   return ship;
@@ -495,17 +519,22 @@ void PaintShip(Canvas& c, Vec2 centre, float length, float angle, Rgba hull, Rgb
   float reach = length * 0.8f;
   Box area = {centre.X - reach, centre.Y - reach, centre.X + reach, centre.Y + reach};
   Vec2 tail = Rotate({centre.X - 27.0f * k, centre.Y}, centre, angle);
-  FillSdf(c, area, [](float, float) { return -1.0f; }, [&](float x, float y) {
-    float d = std::hypot(x - tail.X, y - tail.Y) / (length * 0.12f);
-    return WithAlpha(engine, Clamp01(std::exp(-d * d) * engine.A));
-  }, BLEND_ADD);
+  FillSdf(
+      c, area, [](float, float) { return -1.0f; },
+      [&](float x, float y) {
+        float d = std::hypot(x - tail.X, y - tail.Y) / (length * 0.12f);
+        return WithAlpha(engine, Clamp01(std::exp(-d * d) * engine.A));
+      },
+      BLEND_ADD);
   FillSdf(c, area, shape, [&](float x, float y) {
     Vec2 n = SdfNormal(shape, x, y);
     float depth = -shape(x, y);
     float lit = LightFacing(n) * Clamp01(1.0f - depth / (length * 0.08f));
     Rgba col = Mix(hull, Hex(0x000000), 0.25f);
-    if (lit > 0) col = Mix(col, WHITE, lit * 0.5f);
-    else col = Scaled(col, 1.0f + lit * 0.6f);
+    if (lit > 0)
+      col = Mix(col, WHITE, lit * 0.5f);
+    else
+      col = Scaled(col, 1.0f + lit * 0.6f);
     return col;
   });
 }
@@ -519,17 +548,20 @@ void PaintRays(Canvas& c, Vec2 origin, float length, int count, Rgba colour, uin
     strengths.push_back(NextRange(rng, 0.3f, 1.0f));
   }
   Box area = {origin.X - length, origin.Y - length, origin.X + length, origin.Y + length};
-  PaintArea(c, area, [&](float x, float y) {
-    float a = std::atan2(y - origin.Y, x - origin.X);
-    float r = std::hypot(x - origin.X, y - origin.Y);
-    float sum = 0.0f;
-    for (int i = 0; i < count; i++) {
-      float da = std::fabs(std::remainder(a - angles[i], 2.0f * PI));
-      sum += strengths[i] * std::exp(-da * da / (widths[i] * widths[i]));
-    }
-    float fall = std::exp(-r / (length * 0.35f)) * (1.0f - Smoothstep(length * 0.7f, length, r));
-    return WithAlpha(colour, Clamp01(sum * fall * colour.A));
-  }, BLEND_ADD);
+  PaintArea(
+      c, area,
+      [&](float x, float y) {
+        float a = std::atan2(y - origin.Y, x - origin.X);
+        float r = std::hypot(x - origin.X, y - origin.Y);
+        float sum = 0.0f;
+        for (int i = 0; i < count; i++) {
+          float da = std::fabs(std::remainder(a - angles[i], 2.0f * PI));
+          sum += strengths[i] * std::exp(-da * da / (widths[i] * widths[i]));
+        }
+        float fall = std::exp(-r / (length * 0.35f)) * (1.0f - Smoothstep(length * 0.7f, length, r));
+        return WithAlpha(colour, Clamp01(sum * fall * colour.A));
+      },
+      BLEND_ADD);
 }
 
 void Bloom(Canvas& c, float threshold, float radius, float strength, bool wrap) {
@@ -543,6 +575,7 @@ void Bloom(Canvas& c, float threshold, float radius, float strength, bool wrap) 
   }
   GaussianBlur(bright, radius, wrap);
   for (size_t i = 0; i < c.Px.size(); i += 4) {
-    for (int ch = 0; ch < 3; ch++) c.Px[i + ch] = std::min(c.Px[i + ch] + bright.Px[i + ch], std::max(c.Px[i + 3], 1e-6f));
+    for (int ch = 0; ch < 3; ch++)
+      c.Px[i + ch] = std::min(c.Px[i + ch] + bright.Px[i + ch], std::max(c.Px[i + 3], 1e-6f));
   }
 }

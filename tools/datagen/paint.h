@@ -44,15 +44,16 @@ struct PanelLook {
   bool Sunken = false;                        // a recess: the bevel's light and shadow swap
   Rgba Rim = WithAlpha(CYAN, 0.0f);           // a thin highlight line inside the edge (alpha 0: none)
   float RimInset = 1.5f, RimWidth = 1.0f;
-  Rgba Outline = WithAlpha(BLACK, 0.85f);     // dark line on the very edge
+  Rgba Outline = WithAlpha(BLACK, 0.85f);  // dark line on the very edge
   float OutlineWidth = 1.0f;
-  Rgba Gloss = WithAlpha(WHITE, 0.0f);        // soft sheen over the upper half (alpha 0: none)
+  Rgba Gloss = WithAlpha(WHITE, 0.0f);  // soft sheen over the upper half (alpha 0: none)
   uint32_t Seed = 1;
 };
 
 // Panel looks in one expression: a face (gradient from top to bottom, no streaks) with its
 // bevel and dark edge line, then the optional parts.
-PanelLook Face(Rgba top, Rgba bottom, float bevelWidth, float bevelLight, Rgba outline, float outlineWidth = 1.0f);
+PanelLook Face(Rgba top, Rgba bottom, float bevelWidth, float bevelLight, Rgba outline,
+               float outlineWidth = 1.0f);
 PanelLook Rimmed(PanelLook look, Rgba rim, float inset, float width);
 PanelLook Brushed(PanelLook look, float brush, uint32_t seed);
 PanelLook Recessed(PanelLook look);
@@ -77,7 +78,8 @@ void PaintPanel(Canvas& c, Box area, Sdf sdf, const PanelLook& look, Blend mode 
 
 // A soft shadow of the shape, offset towards the bottom right, painted under what is there.
 template <class Sdf>
-void DropShadow(Canvas& c, Box area, Sdf sdf, float offset, float blur, float strength, Blend mode = BLEND_UNDER) {
+void DropShadow(Canvas& c, Box area, Sdf sdf, float offset, float blur, float strength,
+                Blend mode = BLEND_UNDER) {
   Box grown = Inset(area, -(blur + offset + 2.0f));
   FillSdf(
       c, grown, [](float, float) { return -1.0f; },
@@ -91,7 +93,8 @@ void DropShadow(Canvas& c, Box area, Sdf sdf, float offset, float blur, float st
 
 // A glow around (and optionally inside) the shape fading with distance over `radius`.
 template <class Sdf>
-void Glow(Canvas& c, Box area, Sdf sdf, float radius, Rgba colour, bool inside = false, Blend mode = BLEND_OVER) {
+void Glow(Canvas& c, Box area, Sdf sdf, float radius, Rgba colour, bool inside = false,
+          Blend mode = BLEND_OVER) {
   Box grown = Inset(area, -radius * 3.0f);
   FillSdf(
       c, grown, [](float, float) { return -1.0f; },
@@ -113,9 +116,10 @@ struct SolidLook {
   float Diffuse = 0.85f;
   float Specular = 0.30f;
   float Shininess = 18.0f;
-  Vec3 Light = {-0.5f, -0.6f, 0.62f};  // towards the light; pictures that the game turns use an overhead light
+  Vec3 Light = {-0.5f, -0.6f,
+                0.62f};  // towards the light; pictures that the game turns use an overhead light
   Rgba Rim = {0.55f, 0.75f, 1.0f, 0.0f};  // back light at grazing angles (alpha: strength)
-  float Outline = 0.0f;                    // dark edge line, units (0: none)
+  float Outline = 0.0f;                   // dark edge line, units (0: none)
   Rgba OutlineColour = {0.02f, 0.03f, 0.05f, 0.9f};
 };
 SolidLook Solid(float round, float specular, float shininess, float outline = 0.0f);
@@ -191,8 +195,8 @@ SolidLook MonsterLook(float round, float outline);
 
 // Mottled skin: two tones blotched by noise of `scale` units, and round spots of `spot` (on a
 // quarter of the cells of a lattice `spotCell` units wide, `spotSize` of a cell across).
-Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell, float spotSize,
-                 uint32_t seed);
+Rgba MottledSkin(float x, float y, float scale, Rgba light, Rgba dark, Rgba spot, float spotCell,
+                 float spotSize, uint32_t seed);
 
 // Buttons in their three looks: normal (dark steel, white label), hovered (bright ice face with
 // a cyan glow, black label) and pressed (pushed-in bright face). `body` is the button's face;
@@ -238,18 +242,18 @@ enum PlanetKind { PLANET_DESERT, PLANET_LAVA, PLANET_WATER, PLANET_BARREN, PLANE
 struct PlanetLook {
   PlanetKind Kind = PLANET_DESERT;
   uint32_t Seed = 1;
-  float Rotation = 0.0f;     // turns the surface (radians of longitude)
-  float Tilt = 0.0f;         // tips the pole towards (+) or away from the viewer (radians)
-  float Clouds = 0.3f;       // 0..1
+  float Rotation = 0.0f;  // turns the surface (radians of longitude)
+  float Tilt = 0.0f;      // tips the pole towards (+) or away from the viewer (radians)
+  float Clouds = 0.3f;    // 0..1
   Rgba Atmosphere = Hex(0x7FB8FF, 0.6f);
-  float Detail = 1.0f;       // noise frequency factor (1 = continents about a quarter of the disc)
-  float Ambient = 0.04f;     // light on the night side
+  float Detail = 1.0f;            // noise frequency factor (1 = continents about a quarter of the disc)
+  float Ambient = 0.04f;          // light on the night side
   Vec2 Light = {-0.62f, -0.48f};  // direction towards the sun in the picture plane (z is derived)
   Rgba CloudColour = Hex(0xF4F8FF);
-  float CloudScale = 1.0f;   // frequency factor of the cloud pattern
-  float CloudWarp = 0.0f;    // how much the cloud pattern is swirled into streams
-  float Glint = 0.7f;        // the sun's reflection on water
-  float Storm = 0.0f;        // a cyclone swirling the clouds about StormAt (longitude, latitude)
+  float CloudScale = 1.0f;  // frequency factor of the cloud pattern
+  float CloudWarp = 0.0f;   // how much the cloud pattern is swirled into streams
+  float Glint = 0.7f;       // the sun's reflection on water
+  float Storm = 0.0f;       // a cyclone swirling the clouds about StormAt (longitude, latitude)
   Vec2 StormAt = {0.0f, 0.3f};
 };
 PlanetLook Planet(PlanetKind kind, uint32_t seed, float clouds, Rgba atmosphere, float detail = 1.0f,

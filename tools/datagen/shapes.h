@@ -20,7 +20,9 @@ inline float Smoothstep(float e0, float e1, float x) {
 }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-inline float SdCircle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+inline float SdCircle(float x, float y, float cx, float cy, float r) {
+  return std::hypot(x - cx, y - cy) - r;
+}
 
 // Ellipse centred at (cx, cy) with half-axes rx, ry (a close approximation of the distance,
 // exact on the outline).
@@ -80,7 +82,8 @@ inline float SdTaperedCapsule(float x, float y, Vec2 a, Vec2 b, float ra, float 
 // A limb along a polyline whose radius changes from point to point (tentacles, tails, arms).
 inline float SdChain(float x, float y, const Vec2* points, const float* radii, int n) {
   float d = 1e9f;
-  for (int i = 0; i + 1 < n; i++) d = std::min(d, SdTaperedCapsule(x, y, points[i], points[i + 1], radii[i], radii[i + 1]));
+  for (int i = 0; i + 1 < n; i++)
+    d = std::min(d, SdTaperedCapsule(x, y, points[i], points[i + 1], radii[i], radii[i + 1]));
   return d;
 }
 
@@ -91,8 +94,8 @@ struct Limb {
   std::vector<Vec2> Points;
   std::vector<float> Radii;
 };
-inline Limb CurlLimb(Vec2 start, float angle, float length, int count, float curl, float wave, float phase, float r0,
-                     float r1) {
+inline Limb CurlLimb(Vec2 start, float angle, float length, int count, float curl, float wave, float phase,
+                     float r0, float r1) {
   Limb limb;
   Vec2 p = start;
   float step = length / float(count - 1);
@@ -124,11 +127,14 @@ inline float SdPolygon(float x, float y, const Vec2* v, int n) {
   bool inside = false;
   for (int i = 0, j = n - 1; i < n; j = i++) {
     d = std::min(d, SdSegment(x, y, v[j], v[i]));
-    if (((v[i].Y > y) != (v[j].Y > y)) && (x < (v[j].X - v[i].X) * (y - v[i].Y) / (v[j].Y - v[i].Y) + v[i].X)) inside = !inside;
+    if (((v[i].Y > y) != (v[j].Y > y)) && (x < (v[j].X - v[i].X) * (y - v[i].Y) / (v[j].Y - v[i].Y) + v[i].X))
+      inside = !inside;
   }
   return inside ? -d : d;
 }
-inline float SdPolygon(float x, float y, const std::vector<Vec2>& v) { return SdPolygon(x, y, v.data(), int(v.size())); }
+inline float SdPolygon(float x, float y, const std::vector<Vec2>& v) {
+  return SdPolygon(x, y, v.data(), int(v.size()));
+}
 
 // Pointy-top regular hexagon centred at (cx, cy) with half-width hw (flat sides vertical).
 inline float SdHexPointy(float x, float y, float cx, float cy, float hw) {
@@ -194,7 +200,8 @@ inline Vec2 ToLocal(const Placement& p, Vec2 canvas) {
 // The canvas box that holds a local box wherever the placement turns it.
 inline Box CanvasBox(const Placement& p, Box local) {
   Box b = {1e9f, 1e9f, -1e9f, -1e9f};
-  const Vec2 corners[4] = {{local.X0, local.Y0}, {local.X1, local.Y0}, {local.X0, local.Y1}, {local.X1, local.Y1}};
+  const Vec2 corners[4] = {
+      {local.X0, local.Y0}, {local.X1, local.Y0}, {local.X0, local.Y1}, {local.X1, local.Y1}};
   for (const Vec2& c : corners) {
     Vec2 q = ToCanvas(p, c);
     b = {std::min(b.X0, q.X), std::min(b.Y0, q.Y), std::max(b.X1, q.X), std::max(b.Y1, q.Y)};

@@ -89,15 +89,16 @@ bool RenderTextMask(Mask& mask, const TextStyle& style, const std::string& utf8,
   return true;
 }
 
-bool DrawTextLine(Canvas& c, const TextStyle& style, const std::string& utf8, float x, float y, int align, Rgba colour,
-                  Blend mode) {
+bool DrawTextLine(Canvas& c, const TextStyle& style, const std::string& utf8, float x, float y, int align,
+                  Rgba colour, Blend mode) {
   float w = MeasureText(style, utf8);
   if (w < 0.0f) return false;
   if (align == 1) x -= w;
   if (align == 2) x -= w * 0.5f;
   // Only the text's own box is rendered, then painted at its place.
   int ox = int(std::floor(x)) - 2, oy = int(std::floor(y - style.Size * 1.3f));
-  Mask m = NewMask(int(std::ceil(w * style.StretchX + style.Size)) + 4, int(std::ceil(style.Size * 1.8f)) + 2);
+  Mask m =
+      NewMask(int(std::ceil(w * style.StretchX + style.Size)) + 4, int(std::ceil(style.Size * 1.8f)) + 2);
   RenderTextMask(m, style, utf8, x - float(ox), y - float(oy));
   PaintMask(c, m, colour, mode, 1.0f, ox, oy);
   return true;

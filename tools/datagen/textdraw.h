@@ -6,10 +6,10 @@
 #include "tools/datagen/canvas.h"
 
 struct TextStyle {
-  std::string FontFile;    // full path of a TrueType file
-  float Size = 16.0f;      // pixel size (em height)
-  float Tracking = 0.0f;   // extra space after every character, in pixels
-  float StretchX = 1.0f;   // horizontal scale of the letters
+  std::string FontFile;   // full path of a TrueType file
+  float Size = 16.0f;     // pixel size (em height)
+  float Tracking = 0.0f;  // extra space after every character, in pixels
+  float StretchX = 1.0f;  // horizontal scale of the letters
 };
 
 // Width of the text in pixels; -1 when the font cannot be opened.
@@ -18,5 +18,5 @@ float MeasureText(const TextStyle& style, const std::string& utf8);
 // Returns false when the font cannot be opened.
 bool RenderTextMask(Mask& mask, const TextStyle& style, const std::string& utf8, float x, float y);
 // Draws the text in one colour; align 0 left, 1 right, 2 centred about x; y is the baseline.
-bool DrawTextLine(Canvas& c, const TextStyle& style, const std::string& utf8, float x, float y, int align, Rgba colour,
-                  Blend mode = BLEND_OVER);
+bool DrawTextLine(Canvas& c, const TextStyle& style, const std::string& utf8, float x, float y, int align,
+                  Rgba colour, Blend mode = BLEND_OVER);

@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-bool ConvertTextFile(const std::string& label, const std::string& utf8, std::vector<uint8_t>* out, std::string* error) {
+bool ConvertTextFile(const std::string& label, const std::string& utf8, std::vector<uint8_t>* out,
+                     std::string* error) {
   out->clear();
   const char* p = utf8.c_str();
   const char* end = p + utf8.size();

@@ -7,5 +7,6 @@
 #include "tools/datagen/dataset.h"
 
 // Converts one UTF-8 file's bytes; on failure returns false with "FILE:LINE: reason" in *error.
-bool ConvertTextFile(const std::string& label, const std::string& utf8, std::vector<uint8_t>* out, std::string* error);
+bool ConvertTextFile(const std::string& label, const std::string& utf8, std::vector<uint8_t>* out,
+                     std::string* error);
 void GenerateTextFiles(const GenContext& ctx, DataSet& out);
