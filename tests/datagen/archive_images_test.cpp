@@ -428,4 +428,66 @@ TEST(ArchiveFonts, HungarianLettersKeepTheirAccents) {
   }
 }
 
+// The alpha of a glyph at a pen-relative column and a row of the cell; 0 outside its rectangle.
+int GlyphAlpha(const Image8& atlas, const Glyph& g, int penX, int row) {
+  int c = penX - g.OffsetX;
+  if (c < 0 || c >= g.W || row < 0 || row >= g.H) return 0;
+  return Px(atlas, g.X + c, g.Y + row)[3];
+}
+
+// How many pixels of the cell rows [from, to) differ between two glyphs placed at the same pen:
+// any difference of alpha, or when strong, only pixels that are solid (half alpha or more) in one
+// and not in the other, so that a faint grey difference does not count as a distinct shape.
+int Differences(const Image8& atlas, const Glyph& a, const Glyph& b, int from, int to, bool strong) {
+  int n = 0;
+  for (int row = from; row < to; row++) {
+    for (int x = -8; x < 24; x++) {
+      int pa = GlyphAlpha(atlas, a, x, row), pb = GlyphAlpha(atlas, b, x, row);
+      n += strong ? (pa >= 128) != (pb >= 128) : pa != pb;
+    }
+  }
+  return n;
+}
+
+TEST(ArchiveFonts, SmallCapitalsHaveDistinctAccentsOverThePlainLetter) {
+  struct AccentGroup {
+    char Base;
+    std::vector<int> Bytes;  // capitals whose accents must all differ
+  };
+  const AccentGroup groups[] = {
+      {'O', {0xD3, 0xD6, 0xD5}},  // Ó Ö Ő
+      {'U', {0xDA, 0xDC, 0xDB}},  // Ú Ü Ű
+      {'E', {0xC9, 0xCC}},        // É Ě
+  };
+  for (const char* font : {"debug", "promethean12", "promethean12bs"}) {
+    const std::vector<uint8_t>& bytes = Archive()[std::string("fonts\\") + font + ".fnt"];
+    std::vector<Glyph> glyphs = ParseFnt(std::string(bytes.begin(), bytes.end()));
+    const Picture& atlas = Load(std::string("fonts\\") + font + ".png");
+    ASSERT_TRUE(atlas.Ok) << font;
+    for (const AccentGroup& group : groups) {
+      const Glyph& base = glyphs[uint8_t(group.Base)];
+      // The capital's top row in the cell: the accents live in the rows above it.
+      int top = 0;
+      while (top < base.H &&
+             Measure(atlas.Image, {base.X, base.Y + top, base.X + base.W, base.Y + top + 1}).Visible == 0) {
+        top++;
+      }
+      ASSERT_GE(top, 2) << font << " " << group.Base;
+      ASSERT_LT(top, base.H) << font << " " << group.Base;
+      for (size_t i = 0; i < group.Bytes.size(); i++) {
+        const Glyph& g = glyphs[group.Bytes[i]];
+        SCOPED_TRACE(std::string(font) + " byte " + std::to_string(group.Bytes[i]));
+        EXPECT_EQ(Differences(atlas.Image, g, base, top, g.H, false), 0)
+            << "the letter differs from " << group.Base;
+        EXPECT_EQ(g.OffsetX + g.W + g.AdvanceX, base.OffsetX + base.W + base.AdvanceX) << "advance";
+        EXPECT_GE(Differences(atlas.Image, g, base, 0, top, true), 2) << "no accent";
+        for (size_t j = 0; j < i; j++) {
+          EXPECT_GE(Differences(atlas.Image, g, glyphs[group.Bytes[j]], 0, top, true), 2)
+              << "same accent as byte " << group.Bytes[j];
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

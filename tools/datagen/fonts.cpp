@@ -3,18 +3,20 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "data/codepage.h"
 
 // Sizes chosen for the layouts: the small fonts have 12-pixel cells (message log lines are
 // 12 pixels apart, panel rows 17), the large one 20-pixel cells for titles and buttons.
 const FontSpec kFonts[4] = {
-    {"debug", "DejaVuSansMono.ttf", 10, 256},
-    {"promethean12", "DejaVuSans.ttf", 10, 256},
-    {"promethean12bs", "DejaVuSans-Bold.ttf", 10, 256},
-    {"promethean24", "DejaVuSansCondensed-Bold.ttf", 16, 512},
+    {"debug", "DejaVuSansMono.ttf", 10, 256, true},
+    {"promethean12", "DejaVuSans.ttf", 10, 256, true},
+    {"promethean12bs", "DejaVuSans-Bold.ttf", 10, 256, true},
+    {"promethean24", "DejaVuSansCondensed-Bold.ttf", 16, 512, false},
 };
 
 namespace {
@@ -26,6 +28,43 @@ struct Glyph {
 };
 
 const int PADDING = 2;  // empty pixels around every glyph, so that filtering never bleeds
+
+// Hand-drawn accents: three rows above the capital, the top one first; '#' is a full pixel, '+'
+// a half one. The accents keep the hinter's empty row above the letter; only the ring, an o of
+// three rows, comes down into it, beside the open top of the U.
+const int ACCENT_ROWS = 3;
+struct AccentShape {
+  const char* Rows[ACCENT_ROWS];
+};
+enum AccentKind { ACUTE, DOUBLE_ACUTE, DIAERESIS, CARON, CIRCUMFLEX, BREVE, RING, DOT_ABOVE };
+const AccentShape kAccentShapes[] = {
+    {{".#", "#.", ".."}},        // acute: a slant rising to the right
+    {{".#.#", "#.#.", "...."}},  // double acute: two slants
+    {{"...", "#.#", "..."}},     // diaeresis: two dots side by side
+    {{"#.#", ".#.", "..."}},     // caron: a v
+    {{".#.", "#.#", "..."}},     // circumflex: a ^
+    {{"#..#", ".##.", "...."}},  // breve: a u
+    {{"+#+", "#.#", "+#+"}},     // ring: an o
+    {{".", "#", "."}},           // dot above
+};
+
+// The Windows-1250 capitals with an accent above, and the letters they are built on. The L with
+// caron stays as the font draws it: its caron is a stroke beside the letter, never mistaken.
+struct AccentedCapital {
+  int Byte;
+  char Base;
+  AccentKind Accent;
+};
+const AccentedCapital kAccentedCapitals[] = {
+    {0x8A, 'S', CARON},        {0x8C, 'S', ACUTE},        {0x8D, 'T', CARON},      {0x8E, 'Z', CARON},
+    {0x8F, 'Z', ACUTE},        {0xAF, 'Z', DOT_ABOVE},    {0xC0, 'R', ACUTE},      {0xC1, 'A', ACUTE},
+    {0xC2, 'A', CIRCUMFLEX},   {0xC3, 'A', BREVE},        {0xC4, 'A', DIAERESIS},  {0xC5, 'L', ACUTE},
+    {0xC6, 'C', ACUTE},        {0xC8, 'C', CARON},        {0xC9, 'E', ACUTE},      {0xCB, 'E', DIAERESIS},
+    {0xCC, 'E', CARON},        {0xCD, 'I', ACUTE},        {0xCE, 'I', CIRCUMFLEX}, {0xCF, 'D', CARON},
+    {0xD1, 'N', ACUTE},        {0xD2, 'N', CARON},        {0xD3, 'O', ACUTE},      {0xD4, 'O', CIRCUMFLEX},
+    {0xD5, 'O', DOUBLE_ACUTE}, {0xD6, 'O', DIAERESIS},    {0xD8, 'R', CARON},      {0xD9, 'U', RING},
+    {0xDA, 'U', ACUTE},        {0xDB, 'U', DOUBLE_ACUTE}, {0xDC, 'U', DIAERESIS},  {0xDD, 'Y', ACUTE},
+};
 
 bool LoadGlyphs(FT_Face face, std::vector<Glyph>* glyphs) {
   for (int b = 32; b < 256; b++) {
@@ -57,6 +96,63 @@ bool LoadGlyphs(FT_Face face, std::vector<Glyph>* glyphs) {
   }
   return true;
 }
+
+Glyph* FindGlyph(std::vector<Glyph>& glyphs, int byte) {
+  for (Glyph& g : glyphs) {
+    if (g.Byte == byte) return &g;
+  }
+  return nullptr;
+}
+
+// The capital as hinted, with the accent centred over the letter's weight in the rows above.
+// The letter keeps its place and advance; the rectangle widens when the accent overhangs.
+Glyph AccentedGlyph(const Glyph& base, int byte, const AccentShape& shape) {
+  double weight = 0, moment = 0;
+  for (int r = 0; r < base.Rows; r++) {
+    for (int c = 0; c < base.Width; c++) {
+      double a = base.Bits[size_t(r) * base.Width + c];
+      weight += a;
+      moment += a * (c + 0.5);
+    }
+  }
+  const double centre = weight > 0 ? moment / weight : base.Width / 2.0;
+  const int shapeWidth = int(strlen(shape.Rows[0]));
+  // Odd shapes lean right of a centre between two columns, as the even ones do, so that an acute
+  // falls clear of the caron of the same letter (É and Ě).
+  const int shapeLeft = int(std::lround(centre)) - shapeWidth / 2;
+  const int from = std::min(0, shapeLeft);
+  const int to = std::max(base.Width, shapeLeft + shapeWidth);
+
+  Glyph g;
+  g.Byte = byte;
+  g.Width = to - from;
+  g.Rows = base.Rows + ACCENT_ROWS;
+  g.Left = base.Left + from;
+  g.Top = base.Top + ACCENT_ROWS;
+  g.Advance = base.Advance;
+  g.Bits.assign(size_t(g.Width) * g.Rows, 0);
+  for (int r = 0; r < ACCENT_ROWS; r++) {
+    for (int c = 0; c < shapeWidth; c++) {
+      char ch = shape.Rows[r][c];
+      g.Bits[size_t(r) * g.Width + (shapeLeft - from + c)] = ch == '#' ? 255 : ch == '+' ? 128 : 0;
+    }
+  }
+  for (int r = 0; r < base.Rows; r++) {
+    for (int c = 0; c < base.Width; c++) {
+      g.Bits[size_t(r + ACCENT_ROWS) * g.Width + (c - from)] = base.Bits[size_t(r) * base.Width + c];
+    }
+  }
+  return g;
+}
+
+void DrawAccents(std::vector<Glyph>& glyphs) {
+  for (const AccentedCapital& a : kAccentedCapitals) {
+    Glyph* target = FindGlyph(glyphs, a.Byte);
+    const Glyph* base = FindGlyph(glyphs, a.Base);
+    if (target == nullptr || base == nullptr) continue;
+    *target = AccentedGlyph(*base, a.Byte, kAccentShapes[a.Accent]);
+  }
+}
 }  // namespace
 
 void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
@@ -82,6 +178,7 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
     AddError(out, "cannot render the glyphs of " + path);
     return;
   }
+  if (spec.DrawnAccents) DrawAccents(glyphs);
 
   // One cell height for all glyphs: the text's y is the top of every glyph rectangle.
   int ascent = 0, descent = 0;

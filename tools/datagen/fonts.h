@@ -10,6 +10,9 @@ struct FontSpec {
   const char* FontFile;  // file name in the DejaVu folder
   int PixelSize;
   int AtlasSize;  // square atlas, pixels
+  // The accents above the capitals are drawn pixel by pixel: at small sizes the hinter squeezes
+  // them into one row, and Ó, Ö and Ő come out alike.
+  bool DrawnAccents;
 };
 
 extern const FontSpec kFonts[4];
