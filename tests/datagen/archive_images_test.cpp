@@ -91,15 +91,15 @@ const ImageSpec kImages[] = {
 
 TEST(ArchiveImages, EveryImageDecodesWithItsSizeAndAlpha) {
   ASSERT_FALSE(Archive().empty()) << "no archive at " << ORBELUNE_PAK_FILE;
-  for (const ImageSpec& spec : kImages) {
-    const Picture& p = Load(spec.Name);
-    ASSERT_TRUE(p.Ok) << spec.Name << " missing or undecodable";
-    EXPECT_EQ(p.Image.Width, spec.Width) << spec.Name;
-    EXPECT_EQ(p.Image.Height, spec.Height) << spec.Name;
-    EXPECT_EQ(p.Alpha, spec.Alpha) << spec.Name;
-    bool isJpeg = std::string(spec.Name).find(".jpg") != std::string::npos;
-    const std::vector<uint8_t>& bytes = Archive()[spec.Name];
-    EXPECT_EQ(isJpeg, bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8) << spec.Name;
+  for (const ImageSpec& want : kImages) {
+    const Picture& p = Load(want.Name);
+    ASSERT_TRUE(p.Ok) << want.Name << " missing or undecodable";
+    EXPECT_EQ(p.Image.Width, want.Width) << want.Name;
+    EXPECT_EQ(p.Image.Height, want.Height) << want.Name;
+    EXPECT_EQ(p.Alpha, want.Alpha) << want.Name;
+    bool isJpeg = std::string(want.Name).find(".jpg") != std::string::npos;
+    const std::vector<uint8_t>& bytes = Archive()[want.Name];
+    EXPECT_EQ(isJpeg, bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8) << want.Name;
   }
 }
 

@@ -455,15 +455,15 @@ void GenerateStationPerspective(DataSet& out) {
       Rgba base = StationSurface(p, material);
       float ndl = std::max(Dot3(n, light), 0.0f);
       V3 h = Unit(light - forward);
-      float spec = std::pow(std::max(Dot3(n, h), 0.0f), material == MAT_PANEL ? 60.0f : 24.0f) *
-                   (material == MAT_PANEL ? 0.9f : 0.45f);
+      float highlight = std::pow(std::max(Dot3(n, h), 0.0f), material == MAT_PANEL ? 60.0f : 24.0f) *
+                        (material == MAT_PANEL ? 0.9f : 0.45f);
       float rim = std::pow(1.0f - std::fabs(Dot3(n, forward)), 3.0f) * 0.35f;
       float k = 0.22f + 0.95f * ndl * shadow;
       bool emissive = base.R > 0.9f && base.G > 0.85f && base.B < 0.75f;
       Rgba col = emissive ? base
-                          : Rgba{Clamp01(base.R * k + spec * shadow + rim * 0.55f),
-                                 Clamp01(base.G * k + spec * shadow + rim * 0.7f),
-                                 Clamp01(base.B * k + spec * shadow + rim), 1.0f};
+                          : Rgba{Clamp01(base.R * k + highlight * shadow + rim * 0.55f),
+                                 Clamp01(base.G * k + highlight * shadow + rim * 0.7f),
+                                 Clamp01(base.B * k + highlight * shadow + rim), 1.0f};
       float* q = PixelAt(c, px, py);
       q[0] = col.R;
       q[1] = col.G;

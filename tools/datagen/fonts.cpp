@@ -155,9 +155,9 @@ void DrawAccents(std::vector<Glyph>& glyphs) {
 }
 }  // namespace
 
-void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
-  std::string path = ctx.FontsDir + "/" + spec.FontFile;
-  std::string pngName = std::string("fonts\\") + spec.Name + ".png";
+void GenerateFont(const GenContext& ctx, const FontSpec& font, DataSet& out) {
+  std::string path = ctx.FontsDir + "/" + font.FontFile;
+  std::string pngName = std::string("fonts\\") + font.Name + ".png";
   FT_Library lib;
   if (FT_Init_FreeType(&lib) != 0) {
     AddError(out, "FreeType could not be started");
@@ -169,7 +169,7 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
     FT_Done_FreeType(lib);
     return;
   }
-  FT_Set_Pixel_Sizes(face, 0, FT_UInt(spec.PixelSize));
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(font.PixelSize));
   std::vector<Glyph> glyphs;
   bool loaded = LoadGlyphs(face, &glyphs);
   FT_Done_Face(face);
@@ -178,7 +178,7 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
     AddError(out, "cannot render the glyphs of " + path);
     return;
   }
-  if (spec.DrawnAccents) DrawAccents(glyphs);
+  if (font.DrawnAccents) DrawAccents(glyphs);
 
   // One cell height for all glyphs: the text's y is the top of every glyph rectangle.
   int ascent = 0, descent = 0;
@@ -192,7 +192,7 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
   // Row packing in byte order.
   int x = PADDING, y = PADDING;
   for (Glyph& g : glyphs) {
-    if (x + g.Width + PADDING > spec.AtlasSize) {
+    if (x + g.Width + PADDING > font.AtlasSize) {
       x = PADDING;
       y += cell + PADDING;
     }
@@ -200,12 +200,12 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
     g.AtlasY = y;
     x += g.Width + PADDING;
   }
-  if (y + cell + PADDING > spec.AtlasSize) {
+  if (y + cell + PADDING > font.AtlasSize) {
     AddError(out, pngName + ": the glyphs do not fit the atlas");
     return;
   }
 
-  Canvas atlas = NewCanvas(spec.AtlasSize, spec.AtlasSize);
+  Canvas atlas = NewCanvas(font.AtlasSize, font.AtlasSize);
   for (const Glyph& g : glyphs) {
     int top = g.AtlasY + ascent - g.Top;
     for (int r = 0; r < g.Rows; r++) {
@@ -222,8 +222,8 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
 
   std::string fnt;
   char line[128];
-  snprintf(line, sizeof line, "// Orbelune bitmap font %s: %s %d px, cell height %d\n", spec.Name,
-           spec.FontFile, spec.PixelSize, cell);
+  snprintf(line, sizeof line, "// Orbelune bitmap font %s: %s %d px, cell height %d\n", font.Name,
+           font.FontFile, font.PixelSize, cell);
   fnt += line;
   for (const Glyph& g : glyphs) {
     int advanceX = g.Advance - g.Left - g.Width;
@@ -231,9 +231,9 @@ void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out) {
              g.Left, advanceX);
     fnt += line;
   }
-  AddBytes(out, std::string("fonts\\") + spec.Name + ".fnt", std::vector<uint8_t>(fnt.begin(), fnt.end()));
+  AddBytes(out, std::string("fonts\\") + font.Name + ".fnt", std::vector<uint8_t>(fnt.begin(), fnt.end()));
 }
 
 void GenerateFonts(const GenContext& ctx, DataSet& out) {
-  for (const FontSpec& spec : kFonts) GenerateFont(ctx, spec, out);
+  for (const FontSpec& font : kFonts) GenerateFont(ctx, font, out);
 }

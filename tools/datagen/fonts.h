@@ -17,5 +17,5 @@ struct FontSpec {
 
 extern const FontSpec kFonts[4];
 
-void GenerateFont(const GenContext& ctx, const FontSpec& spec, DataSet& out);
+void GenerateFont(const GenContext& ctx, const FontSpec& font, DataSet& out);
 void GenerateFonts(const GenContext& ctx, DataSet& out);

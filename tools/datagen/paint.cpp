@@ -100,11 +100,11 @@ Rgba ShadeSolid(Rgba base, Vec3 n, const SolidLook& look) {
   float k = look.Ambient + look.Diffuse * std::max(ndl, 0.0f);
   Rgba col = {base.R * k, base.G * k, base.B * k, base.A};
   float r = 2.0f * ndl * n.Z - l.Z;  // the reflected light towards the viewer
-  float spec = ndl > 0.0f ? look.Specular * std::pow(Clamp01(r), look.Shininess) : 0.0f;
+  float highlight = ndl > 0.0f ? look.Specular * std::pow(Clamp01(r), look.Shininess) : 0.0f;
   float rim = look.Rim.A * std::pow(1.0f - Clamp01(n.Z), 2.0f) * Clamp01(-ndl + 0.3f);
-  col.R = Clamp01(col.R + spec + look.Rim.R * rim);
-  col.G = Clamp01(col.G + spec + look.Rim.G * rim);
-  col.B = Clamp01(col.B + spec + look.Rim.B * rim);
+  col.R = Clamp01(col.R + highlight + look.Rim.R * rim);
+  col.G = Clamp01(col.G + highlight + look.Rim.G * rim);
+  col.B = Clamp01(col.B + highlight + look.Rim.B * rim);
   return col;
 }
 
@@ -446,10 +446,10 @@ void PaintGlobe(Canvas& c, Vec2 centre, float radius, const PlanetLook& look, co
         if (wet > 0.0f && ndl > 0.0f) {
           // Sun glint: reflection of the light towards the viewer (0, 0, 1).
           float rz = 2.0f * ndl * nz - lz;
-          float spec = std::pow(Clamp01(rz), 40.0f) * look.Glint * wet;
-          out.R += spec;
-          out.G += spec;
-          out.B += spec * 0.95f;
+          float highlight = std::pow(Clamp01(rz), 40.0f) * look.Glint * wet;
+          out.R += highlight;
+          out.G += highlight;
+          out.B += highlight * 0.95f;
         }
         if (emit.A > 0.0f) {
           float k = emit.A * (0.55f + 0.45f * (1.0f - Clamp01(ndl)));
