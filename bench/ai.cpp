@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "ai/execution.h"
+#include "bench/game_data.h"
 #include "rules/battle.h"
 #include "rules/headless.h"
 #include "rules/movement.h"
@@ -37,15 +37,6 @@ void TimedStep() {
   gSteps++;
 }
 
-// The shipped data, read from the source tree's assets as the game reads its folder.
-void LoadData() {
-  namespace fs = std::filesystem;
-  const fs::path previous = fs::current_path();
-  fs::current_path(fs::path(ORBELUNE_SOURCE_DIR) / "assets");
-  LoadHeadlessData();
-  fs::current_path(previous);
-}
-
 // A large-map game of eight computer players, played up to its warm-up turns.
 void StartWarmGame(uint32_t seed) {
   GameSetup setup;
@@ -68,7 +59,10 @@ void PlayOneTurn() {
 }
 
 void BM_ComputerTurn(benchmark::State& state) {
-  LoadData();
+  if (!LoadGameFolderData()) {
+    state.SkipWithError("no game folder data (build the game first)");
+    return;
+  }
   uint32_t seed = 1;
   StartWarmGame(seed);
   int64_t turns = 0, steps = 0, games = 1;

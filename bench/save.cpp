@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/game_data.h"
 #include "save/savegame.h"
 #include "tests/save/sample_world.h"
 
@@ -25,19 +26,14 @@ static void BuildLargeGame() {
 }
 
 // The slot files go to a folder of their own below the system's temporary folder.
-struct BenchFolder {
-  BenchFolder() {
-    Previous = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / "orbelune-bench-save";
-    fs::create_directories(dir);
-    fs::current_path(dir);
-  }
-  ~BenchFolder() { fs::current_path(Previous); }
-  fs::path Previous;
-};
+static fs::path BenchFolder() {
+  fs::path dir = fs::temp_directory_path() / "orbelune-bench-save";
+  fs::create_directories(dir);
+  return dir;
+}
 
 static void BM_SaveSlot(benchmark::State& state) {
-  BenchFolder folder;
+  WorkIn folder(BenchFolder());
   BuildLargeGame();
   for (auto _ : state) {
     if (!SaveGameToFile("save01.dat")) state.SkipWithError(gSaveError);
@@ -47,7 +43,7 @@ static void BM_SaveSlot(benchmark::State& state) {
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 
 static void BM_LoadSlot(benchmark::State& state) {
-  BenchFolder folder;
+  WorkIn folder(BenchFolder());
   BuildLargeGame();
   if (!SaveGameToFile("save01.dat")) state.SkipWithError(gSaveError);
   for (auto _ : state) {

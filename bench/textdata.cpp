@@ -1,51 +1,19 @@
 // Loading of all text data at start-up: the parameters with both name lists, then the English
-// and the Hungarian language tables, from files converted into a scratch game folder.
+// and the Hungarian language tables, from the game folder's archive.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "data/codepage.h"
+#include "bench/game_data.h"
 #include "data/language.h"
+#include "data/pak.h"
 #include "data/parameters.h"
 
-namespace fs = std::filesystem;
-
-// Converts the UTF-8 sources into Windows-1250 files below `dir`; false when one is missing.
-static bool PrepareGameFolder(const fs::path& dir, std::string* missing) {
-  const char* const files[] = {"text/parameters.txt", "text/planets.txt", "text/players.txt",
-                               "lang/lang_eng.txt", "lang/lang_hun.txt"};
-  for (const char* name : files) {
-    fs::path source = fs::path(ORBELUNE_SOURCE_DIR) / "assets" / name;
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-      *missing = source.string();
-      return false;
-    }
-    std::stringstream utf8;
-    utf8 << in.rdbuf();
-    std::string text = utf8.str();
-    std::vector<char> out(text.size() + 1);
-    ConvertResult r = Utf8ToCp1250(text.c_str(), out.data(), out.size());
-    fs::create_directories((dir / name).parent_path());
-    std::ofstream(dir / name, std::ios::binary).write(out.data(), std::streamsize(r.Length));
-  }
-  return true;
-}
-
 static void BM_LoadAllTextData(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / ("orbelune-bench-textdata-" + std::to_string(getpid()));
-  std::string missing;
-  if (!PrepareGameFolder(dir, &missing)) {
-    state.SkipWithError(("missing source " + missing).c_str());
+  if (!GameFolderBuilt()) {
+    state.SkipWithError("no game folder data (build the game first)");
     return;
   }
-  fs::path previous = fs::current_path();
-  fs::current_path(dir);
+  WorkIn game(ORBELUNE_GAME_DIR);
+  ReadPakIndex();
   for (auto _ : state) {
     LoadParameters();
     ResetLanguage();
@@ -53,7 +21,6 @@ static void BM_LoadAllTextData(benchmark::State& state) {
     LoadLanguage("hun");
     benchmark::DoNotOptimize(LangText(TXT_loading));
   }
-  fs::current_path(previous);
-  fs::remove_all(dir);
+  FreePakIndex();
 }
 BENCHMARK(BM_LoadAllTextData)->Unit(benchmark::kMillisecond);

@@ -546,6 +546,19 @@ static bool StreamGameBlockChecked(ByteStream& s, WorldPass& p) {
   return CheckFields(nullptr, -1, checks, std::size(checks));
 }
 
+// The records of a table's used chain in chain order, each checked as soon as it is read.
+template <class Record>
+static bool StreamRecords(ByteStream& s, WorldPass& p, const IndexList& list, const char* what,
+                          Record* records, void (*stream)(ByteStream&, Record&),
+                          bool (*check)(const WorldPass&, const Record&, int16_t)) {
+  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
+    Enter(p, what, n);
+    stream(s, records[n]);
+    if (!Complete(s, p) || (check && !check(p, records[n], n))) return false;
+  }
+  return true;
+}
+
 static bool StreamMap(ByteStream& s, WorldPass& p) {
   Enter(p, "cella", -1);
   IndexList& list = *p.List[T_MAP];
@@ -553,12 +566,8 @@ static bool StreamMap(ByteStream& s, WorldPass& p) {
   int32_t cells = CellCount(p.Values.MapWidth, p.Values.MapHeight);
   if (list.NrElem != cells) return Refuse("cella lista: %d cella a %d helyett", list.NrElem, int(cells));
   if (!CheckRunsFromZero(list, "cella")) return false;
-  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
-    Enter(p, "cella", n);
-    StreamCell(s, p.Map[n]);
-    if (!Complete(s, p)) return false;
-  }
-  return true;  // the cells' references are checked once every table is known
+  // The cells' references are checked once every table is known.
+  return StreamRecords<MapCell>(s, p, list, "cella", p.Map, StreamCell, nullptr);
 }
 
 static bool CheckPlanet(const WorldPass& p, const Planet& pl, int16_t n) {
@@ -586,12 +595,7 @@ static bool StreamPlanets(ByteStream& s, WorldPass& p) {
   if (!StreamList(s, p, list, MAX_PLANETS, p.Used[T_PLANET]) || !CheckRunsFromZero(list, "bolygó")) {
     return false;
   }
-  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
-    Enter(p, "bolygó", n);
-    StreamPlanet(s, p.Planets[n]);
-    if (!Complete(s, p) || !CheckPlanet(p, p.Planets[n], n)) return false;
-  }
-  return true;
+  return StreamRecords(s, p, list, "bolygó", p.Planets, StreamPlanet, CheckPlanet);
 }
 
 static bool CheckFleet(const WorldPass& p, const Fleet& f, int16_t n) {
@@ -644,12 +648,7 @@ static bool StreamAnomalies(ByteStream& s, WorldPass& p) {
   Enter(p, "anomália", -1);
   IndexList& list = *p.List[T_ANOMALY];
   if (!StreamList(s, p, list, MAX_ANOMALIES, p.Used[T_ANOMALY])) return false;
-  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
-    Enter(p, "anomália", n);
-    StreamAnomaly(s, p.Anomalies[n]);
-    if (!Complete(s, p) || !CheckAnomaly(p, p.Anomalies[n], n)) return false;
-  }
-  return true;
+  return StreamRecords(s, p, list, "anomália", p.Anomalies, StreamAnomaly, CheckAnomaly);
 }
 
 static bool CheckStation(const WorldPass& p, const Station& t, int16_t n) {
@@ -663,12 +662,7 @@ static bool StreamStations(ByteStream& s, WorldPass& p) {
   Enter(p, "űrállomás", -1);
   IndexList& list = *p.List[T_STATION];
   if (!StreamList(s, p, list, MAX_STATIONS, p.Used[T_STATION])) return false;
-  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
-    Enter(p, "űrállomás", n);
-    StreamStation(s, p.Stations[n]);
-    if (!Complete(s, p) || !CheckStation(p, p.Stations[n], n)) return false;
-  }
-  return true;
+  return StreamRecords(s, p, list, "űrállomás", p.Stations, StreamStation, CheckStation);
 }
 
 // The turn order holds every player number once; the players in the game come first.
