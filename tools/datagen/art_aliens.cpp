@@ -403,6 +403,14 @@ Rgba CrystalFacet(Vec3 n, float inner, float edge) {
   return Mix(col, Hex(0xFFE8FF), Clamp01(edge) * 0.6f);
 }
 
+// The dark line along a crystal's outline (`sdf`: the crystal's shape).
+template <class Sdf>
+void CrystalEdge(Canvas& c, const Placement& p, Box area, Sdf sdf) {
+  FillPlaced(
+      c, p, area, [&](float x, float y) { return std::fabs(sdf(x, y)) - 1.0f; },
+      [](float, float) { return Hex(0x1A0830, 0.8f); });
+}
+
 // A six-sided prism from `base` to `tip`, `half` wide, seen from the side: three facets along
 // it meeting in a pointed end.
 void PaintPrism(Canvas& c, const Placement& p, Vec2 base, Vec2 tip, float half, float glow) {
@@ -432,11 +440,8 @@ void PaintPrism(Canvas& c, const Placement& p, Vec2 base, Vec2 tip, float half, 
         float inner = glow * (1.0f - std::fabs(v) / half) * (1.0f - Clamp01(u / len) * 0.6f);
         return CrystalFacet(n, inner, edge * (facet == 0 ? 0.4f : 0.8f));
       });
-  // The outline line.
-  FillPlaced(
-      c, p, Around(base, tip, half * 1.6f),
-      [&](float x, float y) { return std::fabs(SdPolygon(x, y, outline, 6)) - 1.0f; },
-      [](float, float) { return Hex(0x1A0830, 0.8f); });
+  CrystalEdge(c, p, Around(base, tip, half * 1.6f),
+              [&](float x, float y) { return SdPolygon(x, y, outline, 6); });
 }
 
 // A gem cut in pyramid facets from `centre` to the outline's corners (given in order round it).
@@ -472,9 +477,7 @@ void PaintGem(Canvas& c, const Placement& p, const std::vector<Vec2>& outline, V
         float inner = glow * Clamp01(1.0f - r);
         return CrystalFacet(normal, inner, 1.0f - Clamp01(edge / (1.5f * pixel + 1.0f)));
       });
-  FillPlaced(
-      c, p, Inset(area, -2.0f), [&](float x, float y) { return std::fabs(SdPolygon(x, y, outline)) - 1.0f; },
-      [](float, float) { return Hex(0x1A0830, 0.8f); });
+  CrystalEdge(c, p, Inset(area, -2.0f), [&](float x, float y) { return SdPolygon(x, y, outline); });
 }
 }  // namespace
 

@@ -408,21 +408,24 @@ Canvas ScienceEmpire() {
   }
   return FinishPicture(c);
 }
+
+// A research sheet: three pictures at (2, 2), (2, 77) and (2, 152) on black.
+void AddScienceSheet(DataSet& out, const char* name, std::initializer_list<Canvas> pictures) {
+  Canvas sheet = NewCanvas(256, 256);
+  Fill(sheet, Hex(0x000000));
+  int top = 2;
+  for (const Canvas& picture : pictures) {
+    CopyInto(sheet, picture, 2, top);
+    top += 75;
+  }
+  AddJpeg(out, name, sheet, 93);
+}
 }  // namespace
 
 void GenerateSciencePictures(const GenContext&, DataSet& out) {
-  // Regions (2,2), (2,77), (2,152): _02 holds environment, industry, propulsion; _01 the
-  // research-trait picture, warfare and empire.
-  Canvas a = NewCanvas(256, 256);
-  Fill(a, Hex(0x000000));
-  CopyInto(a, ScienceResearch(), 2, 2);
-  CopyInto(a, ScienceWarfare(), 2, 77);
-  CopyInto(a, ScienceEmpire(), 2, 152);
-  AddJpeg(out, "gfx\\science_minipic_01.jpg", a, 93);
-  Canvas b = NewCanvas(256, 256);
-  Fill(b, Hex(0x000000));
-  CopyInto(b, ScienceEnvironment(), 2, 2);
-  CopyInto(b, ScienceIndustry(), 2, 77);
-  CopyInto(b, SciencePropulsion(), 2, 152);
-  AddJpeg(out, "gfx\\science_minipic_02.jpg", b, 93);
+  // _01 holds the research-trait picture, warfare and empire; _02 environment, industry,
+  // propulsion.
+  AddScienceSheet(out, "gfx\\science_minipic_01.jpg", {ScienceResearch(), ScienceWarfare(), ScienceEmpire()});
+  AddScienceSheet(out, "gfx\\science_minipic_02.jpg",
+                  {ScienceEnvironment(), ScienceIndustry(), SciencePropulsion()});
 }

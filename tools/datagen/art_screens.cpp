@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "tools/datagen/art.h"
 #include "tools/datagen/paint.h"
 #include "tools/datagen/textdraw.h"
@@ -185,10 +183,8 @@ void GenerateTitleScreen(const GenContext& ctx, DataSet& out) {
   // The rim: exactly what the screen shows around the letters once the logo has landed at
   // y 48 (backdrop, stripe overlay and logo), opaque except on the letter faces, so that the
   // shine drawn under it only lights the letters.
-  Canvas rim = NewCanvas(1024, 83);
+  Canvas rim = Crop(backdrop, 0, 48, 1024, 83);
   for (int y = 0; y < 83; y++) {
-    for (int x = 0; x < 1024; x++)
-      memcpy(PixelAt(rim, x, y), PixelAt(backdrop, x, 48 + y), 4 * sizeof(float));
     PaintArea(rim, {0, float(y), 1024, float(y + 1)}, [&](float, float) {
       return Rgba{0, 0, 0, StripeAlpha(48 + y)};
     });
@@ -315,6 +311,20 @@ struct CreditPage {
   const char* Line;
 };
 
+// One line of text centred across the canvas, lettered in a mask strip as wide as the canvas
+// and `height` pixels high (baseline at `baseline` in the strip) and painted at row `top` over
+// a copy of itself blurred by `blur` pixels (a glow or a shadow).
+void LetterCentred(Canvas& c, int top, int height, const TextStyle& style, const char* text, float baseline,
+                   float blur, Rgba under, float underOpacity, Rgba face) {
+  Mask m = NewMask(c.Width, height);
+  float w = MeasureText(style, text);
+  RenderTextMask(m, style, text, (c.Width - w) * 0.5f, baseline);
+  Mask soft = m;
+  BlurMask(soft, blur);
+  PaintMask(c, soft, under, BLEND_OVER, underOpacity, 0, top);
+  PaintMask(c, m, face, BLEND_OVER, 1.0f, 0, top);
+}
+
 // Six pages of 512 x 84, each a title (rows 0..37) and a line below it (rows 37..84).
 void DrawCredits(const GenContext& ctx, DataSet& out, const char* name, const CreditPage (&pages)[6]) {
   const int SS = 2;
@@ -329,21 +339,11 @@ void DrawCredits(const GenContext& ctx, DataSet& out, const char* name, const Cr
   const int pageH = 84 * SS;
   for (int n = 0; n < 6; n++) {
     const int top = pageH * n;
-    // Each page is lettered in its own strip of masks, then painted at its place.
-    Mask m = NewMask(c.Width, pageH);
-    float w = MeasureText(title, pages[n].Title);
-    RenderTextMask(m, title, pages[n].Title, (c.Width - w) * 0.5f, 28.0f * SS);
-    Mask glow = m;
-    BlurMask(glow, 3.0f * SS);
-    PaintMask(c, glow, CYAN_DEEP, BLEND_OVER, 0.9f, 0, top);
-    PaintMask(c, m, Hex(0xE6FAFF), BLEND_OVER, 1.0f, 0, top);
-    float lw = MeasureText(line, pages[n].Line);
-    Mask lm = NewMask(c.Width, pageH);
-    RenderTextMask(lm, line, pages[n].Line, (c.Width - lw) * 0.5f, 62.0f * SS);
-    Mask shadow = lm;
-    BlurMask(shadow, 1.5f * SS);
-    PaintMask(c, shadow, BLACK, BLEND_OVER, 0.8f, 0, top);
-    PaintMask(c, lm, Hex(0xFFFFFF), BLEND_OVER, 1.0f, 0, top);
+    // Each page is lettered in its own strips, then painted at its place: the title over a
+    // cyan glow, the line over a dark shadow.
+    LetterCentred(c, top, pageH, title, pages[n].Title, 28.0f * SS, 3.0f * SS, CYAN_DEEP, 0.9f,
+                  Hex(0xE6FAFF));
+    LetterCentred(c, top, pageH, line, pages[n].Line, 62.0f * SS, 1.5f * SS, BLACK, 0.8f, Hex(0xFFFFFF));
   }
   AddPng(out, name, Downsample(c));
 }

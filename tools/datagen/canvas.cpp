@@ -76,19 +76,25 @@ void Fill(Canvas& c, Rgba colour) {
   }
 }
 
-void Composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode, float opacity) {
-  for (int sy = 0; sy < src.Height; sy++) {
-    int dy = y + sy;
-    if (dy < 0 || dy >= dst.Height) continue;
-    for (int sx = 0; sx < src.Width; sx++) {
-      int dx = x + sx;
-      if (dx < 0 || dx >= dst.Width) continue;
-      const float* s = PixelAt(src, sx, sy);
-      if (s[3] <= 0.0f && mode != BLEND_ADD) continue;
-      float sp[4] = {s[0] * opacity, s[1] * opacity, s[2] * opacity, s[3] * opacity};
-      BlendPremultiplied(PixelAt(dst, dx, dy), sp, mode);
-    }
+// Calls visit(dx, dy, sx, sy) for every pixel (sx, sy) of a width x height source placed with
+// its top-left pixel on (x, y) of a dstWidth x dstHeight destination, where it lands on the
+// destination (at (dx, dy)).
+template <class Visit>
+static void ForPlacedPixels(int dstWidth, int dstHeight, int width, int height, int x, int y, Visit visit) {
+  const int sx0 = std::max(0, -x), sx1 = std::min(width, dstWidth - x);
+  const int sy0 = std::max(0, -y), sy1 = std::min(height, dstHeight - y);
+  for (int sy = sy0; sy < sy1; sy++) {
+    for (int sx = sx0; sx < sx1; sx++) visit(x + sx, y + sy, sx, sy);
   }
+}
+
+void Composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode, float opacity) {
+  ForPlacedPixels(dst.Width, dst.Height, src.Width, src.Height, x, y, [&](int dx, int dy, int sx, int sy) {
+    const float* s = PixelAt(src, sx, sy);
+    if (s[3] <= 0.0f && mode != BLEND_ADD) return;
+    float sp[4] = {s[0] * opacity, s[1] * opacity, s[2] * opacity, s[3] * opacity};
+    BlendPremultiplied(PixelAt(dst, dx, dy), sp, mode);
+  });
 }
 
 Canvas Downsample(const Canvas& c) {
@@ -112,41 +118,19 @@ Canvas Downsample(const Canvas& c) {
 }
 
 Canvas Crop(const Canvas& c, int x, int y, int w, int h) {
-  Canvas out;
-  out.Width = w;
-  out.Height = h;
-  out.Scale = 1;
-  out.Px.assign(size_t(w) * h * 4, 0.0f);
-  for (int j = 0; j < h; j++) {
-    int sy = y + j;
-    if (sy < 0 || sy >= c.Height) continue;
-    for (int i = 0; i < w; i++) {
-      int sx = x + i;
-      if (sx < 0 || sx >= c.Width) continue;
-      memcpy(PixelAt(out, i, j), PixelAt(c, sx, sy), 4 * sizeof(float));
-    }
-  }
+  Canvas out = NewCanvas(w, h);
+  CopyInto(out, c, -x, -y);
   return out;
 }
 
 void CopyInto(Canvas& dst, const Canvas& src, int x, int y) {
-  for (int j = 0; j < src.Height; j++) {
-    int dy = y + j;
-    if (dy < 0 || dy >= dst.Height) continue;
-    for (int i = 0; i < src.Width; i++) {
-      int dx = x + i;
-      if (dx < 0 || dx >= dst.Width) continue;
-      memcpy(PixelAt(dst, dx, dy), PixelAt(src, i, j), 4 * sizeof(float));
-    }
-  }
+  ForPlacedPixels(dst.Width, dst.Height, src.Width, src.Height, x, y, [&](int dx, int dy, int sx, int sy) {
+    memcpy(PixelAt(dst, dx, dy), PixelAt(src, sx, sy), 4 * sizeof(float));
+  });
 }
 
 Canvas Resize(const Canvas& c, int width, int height) {
-  Canvas out;
-  out.Width = width;
-  out.Height = height;
-  out.Scale = 1;
-  out.Px.assign(size_t(width) * height * 4, 0.0f);
+  Canvas out = NewCanvas(width, height);
   const float fx = float(c.Width) / width, fy = float(c.Height) / height;
   for (int y = 0; y < height; y++) {
     float sy = (y + 0.5f) * fy - 0.5f;
@@ -271,14 +255,8 @@ float SampleMask(const Mask& m, float x, float y) {
 }
 
 void PaintMask(Canvas& c, const Mask& m, Rgba colour, Blend mode, float opacity, int x, int y) {
-  for (int my = 0; my < m.Height; my++) {
-    int cy = y + my;
-    if (cy < 0 || cy >= c.Height) continue;
-    for (int mx = 0; mx < m.Width; mx++) {
-      int cx = x + mx;
-      if (cx < 0 || cx >= c.Width) continue;
-      float v = MaskAt(m, mx, my) * opacity;
-      if (v > 0.0f) BlendPixel(c, cx, cy, colour, std::min(v, 1.0f), mode);
-    }
-  }
+  ForPlacedPixels(c.Width, c.Height, m.Width, m.Height, x, y, [&](int cx, int cy, int mx, int my) {
+    float v = MaskAt(m, mx, my) * opacity;
+    if (v > 0.0f) BlendPixel(c, cx, cy, colour, std::min(v, 1.0f), mode);
+  });
 }

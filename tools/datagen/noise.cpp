@@ -77,10 +77,14 @@ float Noise(float x, float y, uint32_t seed, int period) {
   return (a + (b - a) * v) * 1.41421356f;
 }
 
-float Fbm(float x, float y, int octaves, uint32_t seed, int period, float gain) {
+// Sums `octaves` layers of layer(i, x, y, period), doubling the frequency (and a non-zero
+// period) and multiplying the amplitude by gain from one layer to the next; normalised so that
+// the amplitudes add up to 1.
+template <class Layer>
+static float SumOctaves(float x, float y, int octaves, int period, float gain, Layer layer) {
   float sum = 0.0f, amp = 1.0f, norm = 0.0f;
   for (int i = 0; i < octaves; i++) {
-    sum += Noise(x, y, seed + uint32_t(i) * 1013u, period) * amp;
+    sum += layer(i, x, y, period) * amp;
     norm += amp;
     amp *= gain;
     x *= 2.0f;
@@ -90,20 +94,21 @@ float Fbm(float x, float y, int octaves, uint32_t seed, int period, float gain) 
   return sum / norm;
 }
 
+float Fbm(float x, float y, int octaves, uint32_t seed, int period, float gain) {
+  return SumOctaves(x, y, octaves, period, gain, [seed](int i, float lx, float ly, int lp) {
+    return Noise(lx, ly, seed + uint32_t(i) * 1013u, lp);
+  });
+}
+
 float Ridged(float x, float y, int octaves, uint32_t seed, int period, float gain) {
-  float sum = 0.0f, amp = 1.0f, norm = 0.0f, weight = 1.0f;
-  for (int i = 0; i < octaves; i++) {
-    float n = 1.0f - std::fabs(Noise(x, y, seed + uint32_t(i) * 7919u, period));
+  // Each layer is weighted by the one before it, so that detail gathers along the crests.
+  float weight = 1.0f;
+  return SumOctaves(x, y, octaves, period, gain, [seed, &weight](int i, float lx, float ly, int lp) {
+    float n = 1.0f - std::fabs(Noise(lx, ly, seed + uint32_t(i) * 7919u, lp));
     n *= n * weight;
     weight = n < 1.0f ? n : 1.0f;
-    sum += n * amp;
-    norm += amp;
-    amp *= gain;
-    x *= 2.0f;
-    y *= 2.0f;
-    if (period > 0) period *= 2;
-  }
-  return sum / norm;
+    return n;
+  });
 }
 
 // Calls visit(px, py, wx, wy) for the random point of the cell holding (x, y) and of its eight
