@@ -57,14 +57,9 @@ std::string Utf8(const std::string& cp1250) {
 
 // Walks the lines of converted bytes with the game's own line reader.
 struct Lines {
-  explicit Lines(const std::string& bytes) : Data(bytes.begin(), bytes.end()) {
-    InitFileStream(&Fs, "datacheck");
-    Fs.Data = Data.empty() ? nullptr : reinterpret_cast<uint8_t*>(Data.data());
-    Fs.Size = uint32_t(Data.size());
-    Fs.State = FS_LOADED;
-  }
+  explicit Lines(const std::string& bytes) : Data(bytes), Fs(StreamOver(Data, "datacheck")) {}
   bool Next(char* line) { return ReadLine(&Fs, line); }
-  std::vector<char> Data;
+  std::string Data;
   FileStream Fs;
 };
 

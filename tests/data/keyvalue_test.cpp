@@ -6,21 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 // A stream over bytes held by the test, as the loader leaves it after loading.
 struct MemStream {
-  explicit MemStream(const std::string& text) : Bytes(text.begin(), text.end()) {
-    InitFileStream(&Fs, "mem");
-    Fs.Data = Bytes.empty() ? nullptr : Bytes.data();
-    Fs.Size = uint32_t(Bytes.size());
-    Fs.State = FS_LOADED;
-  }
+  explicit MemStream(const std::string& text) : Text(text), Fs(StreamOver(Text, "mem")) {}
   std::vector<std::string> Lines() {
     std::vector<std::string> out;
     char line[LINE_BUFFER_SIZE];
     while (ReadLine(&Fs, line)) out.push_back(line);
     return out;
   }
-  std::vector<uint8_t> Bytes;
+  std::string Text;
   FileStream Fs;
 };
 

@@ -21,13 +21,9 @@ static void LoadParametersFrom(const char* text) {
 }
 
 // Reads parameter text from memory over the defaults, as LoadParameters does with the file.
-static void ReadParametersText(std::string text) {
+static void ReadParametersText(const std::string& text) {
   SetDefaultParameters();
-  FileStream fs;
-  InitFileStream(&fs, "text\\parameters.txt");
-  fs.Data = reinterpret_cast<uint8_t*>(&text[0]);
-  fs.Size = uint32_t(text.size());
-  fs.State = FS_LOADED;
+  FileStream fs = StreamOver(text, "text\\parameters.txt");
   ReadParameters(&fs);
 }
 

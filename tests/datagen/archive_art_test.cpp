@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/filetable.h"
+#include "support/test_support.h"
 #include "tests/datagen/archive_pictures.h"
 
 namespace {
@@ -329,12 +330,7 @@ TEST(ArchiveArt, SplashListNamesItsPictures) {
   const std::vector<uint8_t>& bytes = Archive()["splash\\splash.cfg"];
   std::string text(bytes.begin(), bytes.end());
   int sections = 0, images = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const std::string& line : SplitLines(text, "\r\n")) {
     if (line == "[splash]") sections++;
     if (line.rfind("image=", 0) == 0) {
       images++;

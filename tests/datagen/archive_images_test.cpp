@@ -15,6 +15,7 @@
 
 #include "data/artlayout.h"
 #include "data/codepage.h"
+#include "support/test_support.h"
 #include "tests/datagen/archive_pictures.h"
 
 namespace {
@@ -344,12 +345,7 @@ struct Glyph {
 
 std::vector<Glyph> ParseFnt(const std::string& text) {
   std::vector<Glyph> glyphs(256);
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const std::string& line : SplitLines(text)) {
     size_t eq = line.find('=');
     std::string key = line.substr(0, eq == std::string::npos ? 0 : eq);
     for (char& ch : key) ch = char(std::tolower(uint8_t(ch)));

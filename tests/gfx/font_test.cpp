@@ -21,20 +21,10 @@
 
 namespace {
 
-// A stream over bytes held by the caller, as the loader leaves a loaded file.
-FileStream StreamOver(const std::string& bytes, const char* name = "fonts\\test.fnt") {
-  FileStream fs;
-  InitFileStream(&fs, name);
-  fs.Data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data()));
-  fs.Size = uint32_t(bytes.size());
-  fs.State = FS_LOADED;
-  return fs;
-}
-
 // A font on the small font's glyph picture, read from the given description.
 void ReadFont(Font* font, const std::string& description) {
   InitFont(font, TEX_FONT + 1);
-  FileStream fs = StreamOver(description);
+  FileStream fs = StreamOver(description, "fonts\\test.fnt");
   ASSERT_TRUE(ReadFontFile(font, &fs));
 }
 

@@ -14,6 +14,7 @@
 #include "rules/fleets.h"
 #include "rules/movement.h"
 #include "rules/paths.h"
+#include "support/test_support.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -85,16 +86,10 @@ int32_t ResPointsGained(int player) {
 // The player's log without its turn headers and empty lines, and without the blank that stands
 // before the line break ending each message.
 std::string Messages(int player) {
-  std::string all = LogText(player);
   std::string out;
-  size_t at = 0;
-  while (at <= all.size()) {
-    size_t end = all.find('\n', at);
-    if (end == std::string::npos) end = all.size();
-    std::string line = all.substr(at, end - at);
+  for (std::string line : SplitLines(LogText(player))) {
     if (!line.empty() && line.back() == ' ') line.pop_back();
     if (line != "$2Turn 1:$$" && !line.empty()) out += (out.empty() ? "" : "\n") + line;
-    at = end + 1;
   }
   return out;
 }

@@ -14,11 +14,8 @@ void ReadShippedText(const char* name, void (*read)(FileStream*)) {
   ASSERT_FALSE(utf8.empty()) << name;
   std::vector<char> bytes(utf8.size() + 1);
   ConvertResult r = Utf8ToCp1250(utf8.c_str(), bytes.data(), bytes.size());
-  FileStream fs;
-  InitFileStream(&fs, name);
-  fs.Data = reinterpret_cast<uint8_t*>(bytes.data());
-  fs.Size = uint32_t(r.Length);
-  fs.State = FS_LOADED;
+  const std::string text(bytes.data(), size_t(r.Length));
+  FileStream fs = StreamOver(text, name);
   read(&fs);
 }
 

@@ -40,6 +40,27 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+FileStream StreamOver(const std::string& bytes, const char* name) {
+  FileStream fs;
+  InitFileStream(&fs, name);
+  fs.Data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data()));
+  fs.Size = uint32_t(bytes.size());
+  fs.State = FS_LOADED;
+  return fs;
+}
+
+std::vector<std::string> SplitLines(const std::string& text, const char* breaks) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find_first_of(breaks, pos);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
 ChangeDir::ChangeDir(const std::string& dir) {
   Previous = fs::current_path().string();
   fs::current_path(dir);
