@@ -1,5 +1,6 @@
-// Sound effects and music as the rest of the game asks for them: by name. Without a sound
-// device (headless runs, tests) every request does nothing.
+// Sound effects and music as the rest of the game asks for them: effects by name, music by
+// track with a volume that fades per logic step. Without a sound device (headless runs, tests)
+// every request does nothing.
 #pragma once
 
 enum SoundId {
@@ -26,8 +27,30 @@ enum SoundId {
 // Sound groups whose member is picked at random by the caller's helper below.
 enum SoundGroup { SNDGROUP_LASER, SNDGROUP_HUMAN_EXPLOSION, SNDGROUP_ALIEN_EXPLOSION, SOUND_GROUPS };
 
+// The five music tracks.
+enum MusicTrackId { MUSIC_TITLE, MUSIC_GAME, MUSIC_BATTLE, MUSIC_DEFEAT, MUSIC_VICTORY, MUSIC_TRACKS };
+
+constexpr float MUSIC_FADE_SPEED = 0.75f;  // volume units per logic step
+
+// The device: false when there is none (the game then runs silent).
+bool InitSound();
+void ShutdownSound();  // every buffer stopped and released, then the device
+
+// End of the loading scene: every effect decoded, every track opened, both volumes applied.
+void PrepareSounds();
+
 void PlayGameSound(int id);
 void PlaySoundGroup(int group);  // one of the four members, chosen with the game's generator
+
+// Music. A track is started at volume 0 with the given fade speed (+MUSIC_FADE_SPEED fades it
+// in) and plays looping; starting a track that plays only changes its volume and flag.
+void StartMusic(int track, float speed, bool stopWhenSilent);
+void FadeOutMusic(int track, bool stopWhenSilent);  // speed -MUSIC_FADE_SPEED
+bool MusicPlaying(int track);
+void MusicFadeStep();       // once per logic step: the volume tweens, silent tracks stopped
+void UpdateMusicStreams();  // window timer 1: refills every playing track's stream
+void ApplySoundVolumes();   // after the settings' sound volume changed
+void ApplyMusicVolumes();   // after the settings' music volume changed
 
 // The game and battle tracks run together for a whole game; a battle fades between them.
 void FadeToBattleMusic();

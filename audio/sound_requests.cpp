@@ -3,7 +3,17 @@
 #include "app/random.h"
 #include "audio/sound.h"
 
+bool InitSound() { return false; }
+void ShutdownSound() {}
+void PrepareSounds() {}
 void PlayGameSound(int) {}
 void PlaySoundGroup(int) { Rand(); }
+void StartMusic(int, float, bool) {}
+void FadeOutMusic(int, bool) {}
+bool MusicPlaying(int) { return false; }
+void MusicFadeStep() {}
+void UpdateMusicStreams() {}
+void ApplySoundVolumes() {}
+void ApplyMusicVolumes() {}
 void FadeToBattleMusic() {}
 void FadeToGameMusic() {}
