@@ -167,13 +167,17 @@ static bool ChooseDisplayMode() {
   return false;
 }
 
+bool WideScreenDesktop(const DisplayMode& desktop) {
+  float aspect = desktop.Height > 0 ? float(desktop.Width) / float(desktop.Height) : 0;
+  return aspect > WSC_ASPECT_LIMIT;
+}
+
 static void DetectWideScreen() {
   if (!gSettings.WscAllowed || gbWscExplicit) {
     WriteLog(" WideScreenCorrection letiltva\n", false);
     return;
   }
-  float aspect = gDesktopMode.Height > 0 ? float(gDesktopMode.Width) / float(gDesktopMode.Height) : 0;
-  gSettings.WideScreenCorrection = aspect > WSC_ASPECT_LIMIT;
+  gSettings.WideScreenCorrection = WideScreenDesktop(gDesktopMode);
   WriteLog(gSettings.WideScreenCorrection ? " WideScreenCorrection: ajánlott\n"
                                           : " WideScreenCorrection: nem ajánlott\n",
            false);

@@ -25,6 +25,8 @@ extern bool gbSpriteDrawer;  // the sprite drawer exists: nothing is drawn witho
 // The window's outer rectangle in windowed mode, computed once when the window is created.
 extern int gWindowX, gWindowY, gWindowOuterWidth, gWindowOuterHeight;
 
+// True for a desktop wider than WSC_ASPECT_LIMIT : 1, which gets the correction by default.
+bool WideScreenDesktop(const DisplayMode& desktop);
 const char* FormatName(int format);  // "X8R8G8B8 - 32 bit"; other numbers as "%d"
 // "Felbontás: %dx%d@%d, Formátum: %s"
 void DescribeMode(const DisplayMode* mode, char* out, size_t size);
