@@ -28,6 +28,7 @@ struct Logo {
 Logo MakeLogo(const GenContext& ctx);
 void GenerateTitleScreen(const GenContext& ctx, DataSet& out);
 void GenerateLoadingPicture(const GenContext& ctx, DataSet& out);
+void GenerateLauncherPicture(const GenContext& ctx, DataSet& out);  // the configuration tool's
 void GenerateSetupBackground(const GenContext& ctx, DataSet& out);
 void GenerateEndScreens(const GenContext& ctx, DataSet& out);
 void GenerateCredits(const GenContext& ctx, DataSet& out);

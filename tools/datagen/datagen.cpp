@@ -25,6 +25,7 @@ const GenTask kTasks[] = {
     {"end screens", GenerateEndScreens},
     {"splash", GenerateSplash},
     {"loading picture", GenerateLoadingPicture},
+    {"launcher picture", GenerateLauncherPicture},
     {"race human amazon", GenerateHumanRaces},
     {"race insectoid", GenerateInsectoidRace},
     {"race tentacled", GenerateTentacledRace},
