@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <cstring>
+
 #include "config_tool/config.h"
 
 // ---- Layout (pixels; the theme may grow a control beyond its request) ------------------------
@@ -101,10 +103,17 @@ static void OnSliderMoved(GtkRange* slider, gpointer handler) {
 
 // ---- Messages ---------------------------------------------------------------------------------
 
+// The text's first paragraph is the message, the rest its details.
 static void ShowMessage(GtkWidget* parent, const char* text) {
   gchar* valid = g_utf8_make_valid(text, -1);
+  gchar* details = strstr(valid, "\n\n");
+  if (details) {
+    *details = '\0';
+    details += 2;
+  }
   GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(parent), GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                           GTK_BUTTONS_OK, "%s", valid);
+  if (details) gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(box), "%s", details);
   gtk_window_set_title(GTK_WINDOW(box), TOOL_TITLE);
   gtk_dialog_run(GTK_DIALOG(box));
   gtk_widget_destroy(box);

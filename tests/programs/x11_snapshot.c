@@ -6,6 +6,15 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+/* One colour channel of a pixel, scaled to 8 bits whatever the depth of the screen. */
+static unsigned char Channel(unsigned long pixel, unsigned long mask) {
+  if (!mask) return 0;
+  int shift = 0;
+  while (!((mask >> shift) & 1)) shift++;
+  unsigned long top = mask >> shift;
+  return (unsigned char)(((pixel & mask) >> shift) * 255 / top);
+}
+
 static int WritePng(const char* path, XImage* image, int width, int height) {
   FILE* file = fopen(path, "wb");
   if (!file) return 0;
@@ -23,9 +32,9 @@ static int WritePng(const char* path, XImage* image, int width, int height) {
   for (int y = 0; y < height; y++) {
     for (int x = 0; x < width; x++) {
       unsigned long pixel = XGetPixel(image, x, y);
-      row[x * 3 + 0] = (unsigned char)((pixel & image->red_mask) >> 16);
-      row[x * 3 + 1] = (unsigned char)((pixel & image->green_mask) >> 8);
-      row[x * 3 + 2] = (unsigned char)(pixel & image->blue_mask);
+      row[x * 3 + 0] = Channel(pixel, image->red_mask);
+      row[x * 3 + 1] = Channel(pixel, image->green_mask);
+      row[x * 3 + 2] = Channel(pixel, image->blue_mask);
     }
     png_write_row(png, row);
   }
@@ -49,8 +58,8 @@ int main(int argc, char** argv) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return 1;
   XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-  if (!image || attributes.depth != 24) {
-    fprintf(stderr, "x11_snapshot: cannot read a 24-bit picture of the window\n");
+  if (!image) {
+    fprintf(stderr, "x11_snapshot: cannot read the window's picture\n");
     return 1;
   }
   int ok = WritePng(argv[2], image, attributes.width, attributes.height);
