@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# orbelune-fxpreview: with the game folder's data it writes one sheet per effect; the particle
-# counts it prints show that every effect starts and burns out; a missing folder is exit 2.
+# orbelune-fxpreview: with the game folder's data it writes one sheet per effect and one of the
+# splash pictures; the particle counts it prints show that every effect starts and burns out;
+# a missing folder is exit 2.
 set -euo pipefail
 GAME="$1"; BUILD="$2"
 TOOL="$BUILD/orbelune-fxpreview"
@@ -20,6 +21,9 @@ for sheet in battle map_fleet map_station map_hit; do
   size=$(stat -c %s "$WORK/out/$sheet.png")
   (( size > 20000 )) || { echo "$sheet.png is only $size bytes"; exit 1; }
 done
+grep -q "^splash: 2 pictures" "$WORK/run.txt"
+size=$(stat -c %s "$WORK/out/splash.png")
+(( size > 100000 )) || { echo "splash.png is only $size bytes"; exit 1; }
 
 set +e
 "$TOOL" --data "$WORK/no-such-folder" "$WORK/out2" 2> /dev/null

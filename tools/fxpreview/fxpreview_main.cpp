@@ -1,8 +1,8 @@
 // orbelune-fxpreview: runs the game's explosions for a while on SDL's offscreen driver, with
 // the game's data, sprites and blend states, and writes one PNG sheet per effect with a frame
 // every few logic steps: the battle window's picture explosion, and a fleet explosion, a
-// station explosion and a hit marker on the map. For tuning the .prt files by eye: loose
-// particles\*.prt files in the data folder override the archived ones.
+// station explosion and a hit marker on the map; and a sheet of the splash pictures. For tuning the .prt
+// files by eye: loose particles\*.prt files in the data folder override the archived ones.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +17,7 @@
 #include "fx/battle_effects.h"
 #include "fx/map_effects.h"
 #include "fx/particles.h"
+#include "fx/splash.h"
 #include "gfx/display.h"
 #include "gfx/filetable.h"
 #include "gfx/texture.h"
@@ -243,6 +244,24 @@ bool Record(const Options& o, const char* name, int frameW, int frameH, void (*s
   return WriteSheet(sheet, path);
 }
 
+// Every splash picture as the splash scene draws it, one frame each at the full design size.
+bool RecordSplash(const Options& o) {
+  const int n = ReadSplashConfig();
+  const int frameW = int(DESIGN_WIDTH), frameH = int(DESIGN_HEIGHT);
+  Sheet sheet = NewSheet(frameW, frameH, n > 0 ? n : 1, n > 1 ? 2 : 1);
+  for (int position = 0; position < n; position++) {
+    gPlatform.Clear(0xFF000000);
+    BeginSprites(false);
+    DrawSplash(position);
+    EndSprites();
+    CopyFrame(&sheet, position);
+  }
+  FreeSplash();
+  std::string path = (fs::path(o.OutDir) / "splash.png").string();
+  printf("splash: %d pictures -> %s\n", n, path.c_str());
+  return WriteSheet(sheet, path);
+}
+
 void StartBattle() {
   const int x = int(SHIP_X[EXPLODING_SIDE][EXPLODING_SHIP]), y = int(SHIP_Y[EXPLODING_SHIP]);
   ShowBattleExplosion(x, y, WINDOW_X + x, WINDOW_Y + y);
@@ -284,7 +303,7 @@ int main(int argc, char** argv) {
   bool ok = Record(o, "battle", BATTLE_FRAME_W, BATTLE_FRAME_H, StartBattle, DrawBattle) &&
             Record(o, "map_fleet", MAP_FRAME_W, MAP_FRAME_H, StartFleet, DrawMapEmpty) &&
             Record(o, "map_station", MAP_FRAME_W, MAP_FRAME_H, StartStation, DrawMapEmpty) &&
-            Record(o, "map_hit", MAP_FRAME_W, MAP_FRAME_H, StartHit, DrawMapHit);
+            Record(o, "map_hit", MAP_FRAME_W, MAP_FRAME_H, StartHit, DrawMapHit) && RecordSplash(o);
   StopOffscreenDisplay();
   CloseLog();
   return ok ? 0 : 1;
