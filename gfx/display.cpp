@@ -1,6 +1,7 @@
 #include "gfx/display.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/fatal.h"
@@ -8,6 +9,7 @@
 #include "app/settings.h"
 #include "app/version.h"
 #include "gfx/filetable.h"
+#include "platform/fake_platform.h"
 
 DisplayMode gDesktopMode;
 DisplayMode gCandidateMode;
@@ -356,4 +358,21 @@ void ShutdownGraphics() {
   gPlatform.ReleaseDevice();
   gbHasDevice = false;
   gPlatform.ShutdownVideo();
+}
+
+bool StartOffscreenDisplay() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  InstallFakePlatform();
+  gSettings = DEFAULT_SETTINGS;
+  gSettings.FullScreen = false;
+  gRequestedMode = DEFAULT_DISPLAY_MODE;
+  DefineFileTable();
+  if (!SetupDisplay()) return false;
+  RestoreDeviceObjects();
+  return true;
+}
+
+void StopOffscreenDisplay() {
+  ShutdownGraphics();
+  RestorePlatform();
 }

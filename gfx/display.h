@@ -48,3 +48,9 @@ void CentreWindow(int screenWidth, int screenHeight, int* width, int* height, in
 
 // The squeeze applies while it is on, allowed, and the game is in full screen.
 bool WideScreenCorrectionOn();
+
+// For programs that draw without a screen (tools, benchmarks): the file table and a window of
+// the default mode with its device and sprite drawer, on the fake platform and SDL's offscreen
+// driver unless the environment names another. Stopping releases both.
+bool StartOffscreenDisplay();
+void StopOffscreenDisplay();

@@ -44,6 +44,7 @@ const GenTask kTasks[] = {
     {"science pictures", GenerateSciencePictures},
     {"icons", GenerateIcons},
     {"particle images", GenerateParticleImages},
+    {"particle descriptions", GenerateParticleFiles},
     {"ui", GenerateUi},
     {"titlescreen ui", GenerateTitleUi},
     {"map marks", GenerateMapMarks},
