@@ -40,12 +40,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_GAME_DIR}/orbelune.pak)
 
-# The data tests use the generator's code (image decoding, text conversion) and read the
-# archive the build made; they are set up once the tests folder has defined its programs.
+# The data tests use the generator's code (image and sound decoding, text conversion) and read
+# the archive the build made; the sound tests encode their own small Ogg Vorbis files with the
+# generator's encoder, and one benchmark times the generator. They are set up once the tests
+# and benchmark folders have defined their programs.
 function(orbelune_datagen_test_setup)
-  # The sound tests encode their own small Ogg Vorbis files with the generator's encoder.
   if(TARGET orbelune_tests_audio)
     target_link_libraries(orbelune_tests_audio PRIVATE orbelune_datagen_lib)
+  endif()
+  if(TARGET bench_datagen_audio)
+    target_link_libraries(bench_datagen_audio PRIVATE orbelune_datagen_lib)
   endif()
   if(TARGET orbelune_tests_datagen)
     target_link_libraries(orbelune_tests_datagen PRIVATE orbelune_datagen_lib)
