@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/frame.h"
 #include "app/random.h"
 #include "app/settings.h"
 #include "audio/soundsystem.h"
@@ -174,7 +175,8 @@ TEST_F(SoundTest, NoRefillWhileTheCursorStaysInItsHalf) {
   UpdateMusicStreams();
   EXPECT_EQ(gFakeAudio.LockCount, locks);
   Pull(44100);
-  UpdateMusicStreams();  // now in the second half: the first is refilled once
+  const WindowMessage tick{MSG_TIMER, 1, 0, 0, 0};  // the window's one-second timer
+  FrameWindowProc(&tick);                           // now in the second half: the first is refilled once
   EXPECT_EQ(gFakeAudio.LockCount, locks + 1);
   EXPECT_EQ(gMusicTrack[MUSIC_TITLE].FilledHalf, 1);
   UpdateMusicStreams();
