@@ -141,6 +141,26 @@ TEST(MemSource, SeeksAndReadsWithinTheBytes) {
   EXPECT_NE(log.Text().find("*** ERROR *** Unknown seek command in VorbisSeek"), std::string::npos);
 }
 
+TEST(SoundFiles, EveryEffectAndTrackIsAFileOfTheTableUnderItsOwnName) {
+  const struct {
+    int Effect;
+    const char* Name;
+  } cases[] = {
+      {SND_BUILD, "sfx\\build.ogg"},
+      {SND_ERROR, "sfx\\error.ogg"},
+      {SND_SPACESHIP_MOVE, "sfx\\spaceship_move.ogg"},
+      {SND_TYPE, "sfx\\type.ogg"},
+      {GroupEffect(SNDGROUP_LASER, 0), "sfx\\laser_01.ogg"},
+      {GroupEffect(SNDGROUP_HUMAN_EXPLOSION, 1), "sfx\\human_explo_02.ogg"},
+      {GroupEffect(SNDGROUP_ALIEN_EXPLOSION, 3), "sfx\\alien_explo_04.ogg"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(SOUND_EFFECT_FILES[c.Effect], c.Name);
+  EXPECT_STREQ(MUSIC_FILES[MUSIC_BATTLE], "music\\02_Quillmar_-_Minus_Emptyness.ogg");
+  EXPECT_STREQ(MUSIC_FILES[MUSIC_VICTORY], "music\\04_Quillmar_-_Glorious_Victory.ogg");
+  for (const char* name : SOUND_EFFECT_FILES) EXPECT_GE(FindFileRecord(name), 0) << name;
+  for (const char* name : MUSIC_FILES) EXPECT_GE(FindFileRecord(name), 0) << name;
+}
+
 // The play cursor pulled in chunks, the one-second timer every `timerEvery` chunks: what is
 // heard is the track, and after its end the track again, sample for sample.
 TEST_F(SoundTest, StreamingGivesTheWholeTrackAndLoopsWithoutAGap) {
