@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/sysreport.h"
 #include "app/version.h"
+#include "audio/sound.h"
 #include "data/keyvalue.h"
 #include "data/language.h"
 #include "data/pak.h"
@@ -58,7 +59,7 @@ void FrameWindowProc(const WindowMessage* msg) {
       break;
     case MSG_CLOSE: gPlatform.DestroyWindow(); break;  // what closing a window does by default
     case MSG_TIMER:
-      // Timer 1 refills the music streams once the sound has them.
+      if (msg->Param1 == TIMER_MUSIC) UpdateMusicStreams();
       if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
       break;
   }
@@ -90,6 +91,7 @@ static void BootStep() {
 
 static void LogicStep() {
   UpdateScreenTweens();
+  MusicFadeStep();
   BootStep();
 }
 
@@ -192,7 +194,8 @@ static void StartGame() {
 }
 
 static void StartSubsystems() {
-  // Sound and the particle lists start here once they exist.
+  InitSound();
+  // The particle lists start here once they exist.
   LoadParameters();
   LoadLanguages();
   InstallComputerPlayers();
@@ -210,7 +213,7 @@ static void StartSubsystems() {
 }
 
 static void EndFrom(int step, int instance) {
-  // Step 1, the sound shutdown, comes with the sound.
+  if (step <= 1) ShutdownSound();
   if (step <= 2) ShutdownGraphics();
   if (step <= 3) SaveProfile();
   if (step <= 4) WriteSettings();

@@ -37,4 +37,9 @@ set +e
 "$GEN" --bogus out3 > /dev/null 2>&1; code=$?
 set -e
 [ "$code" -eq 2 ] || { echo "expected exit 2 for a bad option, got $code"; exit 1; }
+# The sound sheet and the sounds to listen to: one PNG, and a wave file of every sound made.
+"$GEN" --assets "$SRC/assets" --only "sounds interface" --sound-sheet sounds.png --listen wavs > /dev/null
+[ "$(head -c 8 sounds.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || { echo "no PNG sound sheet"; exit 1; }
+[ "$(head -c 4 wavs/sfx/click_button.wav)" = "RIFF" ] || { echo "no wave file"; exit 1; }
+[ "$(ls wavs/sfx | wc -l)" -eq 7 ] || { echo "not every sound as a wave file"; ls wavs/sfx; exit 1; }
 echo "datagen tree ok"

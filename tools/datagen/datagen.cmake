@@ -2,6 +2,7 @@
 # ${CMAKE_BINARY_DIR}/data (only when the generator or its sources changed) and packs it into
 # the game folder's archive.
 find_package(JPEG REQUIRED)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
 file(GLOB DATAGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/datagen/*.cpp)
 list(FILTER DATAGEN_SOURCES EXCLUDE REGEX "_main\\.cpp$")
@@ -11,7 +12,8 @@ list(FILTER DATAGEN_SOURCES EXCLUDE REGEX "_main\\.cpp$")
 add_library(orbelune_datagen_lib STATIC ${DATAGEN_SOURCES} ${CMAKE_SOURCE_DIR}/data/codepage.cpp)
 target_include_directories(orbelune_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(orbelune_datagen_lib PRIVATE ${ORBELUNE_FLAGS})
-target_link_libraries(orbelune_datagen_lib PUBLIC PNG::PNG JPEG::JPEG PkgConfig::FREETYPE Threads::Threads)
+target_link_libraries(orbelune_datagen_lib PUBLIC PNG::PNG JPEG::JPEG PkgConfig::FREETYPE PkgConfig::VORBISENC
+                      PkgConfig::VORBIS Threads::Threads)
 
 add_executable(orbelune-datagen ${CMAKE_SOURCE_DIR}/tools/datagen/datagen_main.cpp)
 target_compile_options(orbelune-datagen PRIVATE ${ORBELUNE_FLAGS})
@@ -38,9 +40,17 @@ add_custom_command(
   VERBATIM)
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_GAME_DIR}/orbelune.pak)
 
-# The data tests use the generator's code (image decoding, text conversion) and read the
-# archive the build made; they are set up once the tests folder has defined its programs.
+# The data tests use the generator's code (image and sound decoding, text conversion) and read
+# the archive the build made; the sound tests encode their own small Ogg Vorbis files with the
+# generator's encoder, and one benchmark times the generator. They are set up once the tests
+# and benchmark folders have defined their programs.
 function(orbelune_datagen_test_setup)
+  if(TARGET orbelune_tests_audio)
+    target_link_libraries(orbelune_tests_audio PRIVATE orbelune_datagen_lib)
+  endif()
+  if(TARGET bench_datagen_audio)
+    target_link_libraries(bench_datagen_audio PRIVATE orbelune_datagen_lib)
+  endif()
   if(TARGET orbelune_tests_datagen)
     target_link_libraries(orbelune_tests_datagen PRIVATE orbelune_datagen_lib)
     target_compile_definitions(orbelune_tests_datagen PRIVATE

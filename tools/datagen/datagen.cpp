@@ -11,12 +11,18 @@
 
 #include "tools/datagen/art.h"
 #include "tools/datagen/fonts.h"
+#include "tools/datagen/sounds.h"
 #include "tools/datagen/textfiles.h"
 
 namespace fs = std::filesystem;
 
 // Slow tasks first, so that two workers finish at about the same time.
 const GenTask kTasks[] = {
+    {"music title", GenerateTitleMusic},
+    {"music battle", GenerateBattleMusic},
+    {"music game", GenerateGameMusic},
+    {"music victory", GenerateVictoryMusic},
+    {"music defeat", GenerateDefeatMusic},
     {"background01", GenerateBackground1},
     {"background02", GenerateBackground2},
     {"background03", GenerateBackground3},
@@ -57,6 +63,9 @@ const GenTask kTasks[] = {
     {"slider", GenerateSlider},
     {"race box", GenerateRaceBox},
     {"loading bar", GenerateLoadingBar},
+    {"sounds battle", GenerateBattleSounds},
+    {"sounds events", GenerateEventSounds},
+    {"sounds interface", GenerateInterfaceSounds},
     {"text files", GenerateTextFiles},
 };
 const int kTaskCount = int(sizeof kTasks / sizeof kTasks[0]);

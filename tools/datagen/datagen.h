@@ -2,9 +2,10 @@
 // tree), running them on worker threads, writing the tree and the contact sheet.
 //
 // To add data, write a function `void GenerateSomething(const GenContext&, DataSet&)` that
-// draws with canvas.h / shapes.h / noise.h / paint.h and hands its files to AddPng, AddJpeg or
-// AddBytes, and list it in kTasks (datagen.cpp). Tasks must not share mutable state: they run
-// in parallel, and each draws from its own seeds so that the output is byte-identical run to run.
+// draws with canvas.h / shapes.h / noise.h / paint.h (or plays with synth.h / instruments.h)
+// and hands its files to AddPng, AddJpeg, AddOgg or AddBytes, and list it in kTasks
+// (datagen.cpp). Tasks must not share mutable state: they run in parallel, and each draws from
+// its own seeds so that the output is byte-identical run to run.
 #pragma once
 #include <string>
 #include <vector>

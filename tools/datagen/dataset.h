@@ -11,7 +11,8 @@ struct DataFile {
   std::string Name;  // game name, e.g. "gfx\\ui.png"
   std::vector<uint8_t> Bytes;
   bool IsImage = false;
-  Image8 Picture;  // the pixels as encoded (images only)
+  bool IsSound = false;  // an Ogg Vorbis sound or music file
+  Image8 Picture;        // the pixels as encoded (images only)
 };
 
 struct DataSet {
