@@ -68,6 +68,9 @@ expected=$(printf '%s\n' \
   "lang=hun")
 [ "$(cat orbelune.cfg)" = "$expected" ] || { echo "orbelune.cfg differs:"; diff <(echo "$expected") orbelune.cfg; exit 1; }
 
+# The tool said nothing on stderr so far (the game it starts writes there too, so check now).
+[ ! -s tool.err ] || { echo "the tool wrote to stderr:"; cat tool.err; exit 1; }
+
 # Play: the game starts with the chosen settings, the tool ends.
 xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 103 click 1
 set +e; timeout 20 tail --pid="$TOOL_PID" -f /dev/null; wait "$TOOL_PID"; CODE=$?; set -e
@@ -85,5 +88,4 @@ set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; set -e
 GAME_PID=""
 grep -q "^lang=hun$" orbelune.cfg
 grep -q "^musicvolume=55" orbelune.cfg
-[ ! -s tool.err ] || { echo "the tool wrote to stderr:"; cat tool.err; exit 1; }
 echo "config tool ok"
