@@ -37,10 +37,14 @@ kill -0 "$TOOL_PID"   # the first copy is undisturbed
 # Configure: the second of the three buttons below the picture (6 px margins, 76 px picture,
 # 34 px buttons).
 WIDTH=$(xdotool getwindowgeometry "$LAUNCHER" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 145 click 1
+# A click that reaches the launcher before it takes input is lost, so it is given again.
 settings_window() { xdotool search --onlyvisible --name "$TITLE" | grep -v "^$LAUNCHER$" | head -n1; }
+settings_open() { test -n "$(settings_window)"; }
 SETTINGS=""
-wait_until 20 test -n "$(settings_window)" && SETTINGS=$(settings_window)
+for _ in 1 2 3; do
+  xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 145 click 1
+  wait_until 7 settings_open && { SETTINGS=$(settings_window); break; }
+done
 [ -n "$SETTINGS" ] || { echo "Configure opened no settings dialog"; exit 1; }
 sleep 0.5
 "$WORK/x11_snapshot" "$SETTINGS" "$WORK/settings.png"
