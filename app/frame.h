@@ -3,8 +3,7 @@
 #pragma once
 #include "platform/platform.h"
 
-extern bool gbCaretBlink;  // toggled by window timer 2
-
-int GameMain();   // the whole run; the exit code is always 0
+// The whole run; the exit code is 0, or a scripted run's result.
+int GameMain();
 void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
 void FrameWindowProc(const WindowMessage* msg);  // the main window's messages
