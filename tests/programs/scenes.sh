@@ -66,21 +66,19 @@ for lang in eng hun; do
   if grep -q '^\*\*\* ' "$RUN/log.txt"; then echo "$lang: errors logged"; grep '^\*\*\* ' "$RUN/log.txt"; exit 1; fi
 done
 
-# A failing expectation names its line and ends with 1; a word nobody knows ends with 2.
-RUN="$WORK/faults"; mkdir -p "$RUN"
-ln -s "$GAME/orbelune.pak" "$RUN/orbelune.pak"
-printf 'until scene 100\n# a comment\nexpect scene 500\n' > "$RUN/fail.txt"
-set +e
-(cd "$RUN" && "$GAME/orbelune" --script fail.txt 2> stderr.txt); CODE=$?
-set -e
-[ "$CODE" -eq 1 ] || { echo "failed expectation: exit $CODE"; exit 1; }
-grep -q "line 3: expected scene 500, found 100" "$RUN/stderr.txt" || { cat "$RUN/stderr.txt"; exit 1; }
-mkdir -p "$RUN/bad"
-printf 'wait 5\nwiggle 3\n' > "$RUN/bad/bad.txt"
-set +e
-(cd "$RUN/bad" && "$GAME/orbelune" --script bad.txt 2> stderr.txt); CODE=$?
-set -e
-[ "$CODE" -eq 2 ] || { echo "bad word: exit $CODE"; exit 1; }
-grep -q "line 2" "$RUN/bad/stderr.txt" || { cat "$RUN/bad/stderr.txt"; exit 1; }
-[ ! -e "$RUN/bad/orbelune.log" ] || { echo "a script that cannot be read still started the game"; exit 1; }
+# A failing expectation names its line and ends with 1; a word nobody knows ends with 2 before
+# the game starts.
+run_faulty() {  # NAME CODE TEXT-ON-STDERR SCRIPT-LINES
+  local dir="$WORK/faults/$1"; mkdir -p "$dir"
+  ln -s "$GAME/orbelune.pak" "$dir/orbelune.pak"
+  printf "$4" > "$dir/script.txt"
+  set +e
+  (cd "$dir" && "$GAME/orbelune" --script script.txt 2> stderr.txt); local code=$?
+  set -e
+  [ "$code" -eq "$2" ] || { echo "$1: exit $code"; cat "$dir/stderr.txt"; exit 1; }
+  grep -q "$3" "$dir/stderr.txt" || { echo "$1:"; cat "$dir/stderr.txt"; exit 1; }
+}
+run_faulty expectation 1 "line 3: expected scene 500, found 100" 'until scene 100\n# a comment\nexpect scene 500\n'
+run_faulty word 2 "line 2" 'wait 5\nwiggle 3\n'
+[ ! -e "$WORK/faults/word/orbelune.log" ] || { echo "a script that cannot be read still started the game"; exit 1; }
 echo "scenes ok"
