@@ -179,8 +179,10 @@ static void ComposePopup() {
   if (gPopupType == POPUP_BATTLE) DrawBattleOverlay();
 }
 
+// Nothing to draw while nothing is dimmed (the usual case): the full-screen quads cost time.
 static void DrawDimming() {
   float dim = gDimTween.Value;
+  if (dim <= 0) return;
   DrawBlackQuad(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT, int(dim));
   DrawStripes(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT, dim / DIM_MAX);
 }
@@ -204,6 +206,7 @@ static void DrawSideBars() {
 }
 
 void DrawScreenFrame() {
+  if (SubScene == SUB_LEAVE) HideTooltip();
   if (SceneShown()) {
     const SceneHooks* scene = FindScene(Scene);
     if (scene && scene->Draw) scene->Draw();

@@ -245,10 +245,18 @@ void PressKey(int key) {
 
 void TypeChar(int code) { EditorChar(code); }
 
+// A press or release is judged by what lies under the cursor now: messages that came together
+// with a move (a quick click) are taken before the next frame's hover pass.
 void InputMessage(const WindowMessage* msg) {
   switch (msg->Kind) {
-    case MSG_BUTTONDOWN: PressButton(msg->Param1); break;
-    case MSG_BUTTONUP: ReleaseButton(msg->Param1); break;
+    case MSG_BUTTONDOWN:
+      UpdateMouse();
+      PressButton(msg->Param1);
+      break;
+    case MSG_BUTTONUP:
+      UpdateMouse();
+      ReleaseButton(msg->Param1);
+      break;
     case MSG_KEYDOWN: PressKey(msg->Param1); break;
     case MSG_CHAR: TypeChar(msg->Param1); break;
   }

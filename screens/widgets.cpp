@@ -297,6 +297,7 @@ void DrawCheckBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t id, bool o
 }
 
 void DrawStripes(float x, float y, float width, float height, float alpha) {
+  if (alpha <= 0) return;
   uint32_t colour = WithAlphaOf(TINT_WHITE, alpha);
   for (float top = 0; top < height; top += STRIPE_TILE) {
     float rows = height - top < STRIPE_ROWS ? height - top : STRIPE_ROWS;

@@ -200,3 +200,24 @@ TEST_F(Drawing, DisabledButtonUnderTheCursorLooksHoveredWithABlackLabel) {
       }
   EXPECT_GT(lit, 100);
 }
+
+// What fills the overlay layer keeps its colour at full strength whatever its alpha (source
+// factor one), so that the copies of the panel layer are not darkened twice.
+TEST_F(Drawing, OverlayLayerTakesColoursAtFullStrength) {
+  GfxTexture* overlay = gTextureSlot[TEX_OVERLAY_LAYER].Texture;
+  ASSERT_NE(overlay, nullptr);
+  gPlatform.SetRenderTarget(overlay);
+  gPlatform.Clear(0x00000000);
+  BeginSprites(true);
+  SetSpriteBlend(BLEND_OVERLAY);
+  Sprite half = gSprite[TEX_WSC];
+  half.PosX = half.PosY = 0;
+  half.Colour = 0x80FFFFFF;
+  DrawSprite(&half);
+  EndSprites();
+  gPlatform.SetRenderTarget(nullptr);
+  uint32_t p = 0;
+  ASSERT_TRUE(gPlatform.ReadPixels(overlay, 4, 4, 1, 1, &p));
+  EXPECT_GE(Channel(p, 16), 250);  // not 128, as plain alpha blending would give
+  EXPECT_NEAR(Channel(p, 24), 128, 2);
+}
