@@ -25,116 +25,12 @@
 #include "screens/scene_flows.h"
 #include "screens/scenes.h"
 #include "screens/screens.h"
-#include "support/test_support.h"
+#include "support/scene_rig.h"
 #include "world/world.h"
 
-// Design points of the controls used below.
-struct Point {
-  int X, Y;
-};
-static Point MenuButton(int k) { return {MenuButtonCentreX(k), MenuButtonCentreY(k)}; }
-static Point InPopup(int x, int y) { return {gPopup.X + x, gPopup.Y + y}; }
 constexpr Point SETUP_START = {892, 724};
 
-struct SceneFlow : testing::Test {
-  std::string Dir;
-  ChangeDir* Cwd = nullptr;
-  CapturedLog* Log = nullptr;
-  std::vector<int> Visited;
-  static int MouseX, MouseY;
-  static bool Cursor(int* x, int* y) {
-    *x = MouseX;
-    *y = MouseY;
-    return true;
-  }
-
-  void SetUp() override {
-    {
-      ChangeDir data(ORBELUNE_GAME_DIR);
-      LoadHeadlessData();
-    }
-    DetachHeadless();
-    Log = new CapturedLog;
-    Dir = ScratchDir();
-    Cwd = new ChangeDir(Dir);
-    InstallFakePlatform();
-    gSettings = DEFAULT_SETTINGS;
-    DefineFileTable();
-    InitFonts();
-    InitScreens();
-    InitScreenTweens();
-    SetCursorSource(Cursor);
-    MouseX = MouseY = 0;
-    fStepFraction = 1;
-    fStepTime = 0.01f;
-    Visited.clear();
-  }
-  void TearDown() override {
-    SetCursorSource(nullptr);
-    SetInputHandler(nullptr);
-    SetGameWindows(nullptr);
-    RestorePlatform();
-    delete Cwd;
-    delete Log;
-    ResetLanguage();
-    SetDefaultParameters();
-  }
-
-  // One logic step and the frame's hover pass.
-  void Step(int n = 1) {
-    for (int i = 0; i < n; i++) {
-      UpdateScreenTweens();
-      ScreensLogicStep();
-      if (Visited.empty() || Visited.back() != Scene) Visited.push_back(Scene);
-      UpdateMouse();
-    }
-  }
-  bool StepUntil(bool (*done)(), int max = 3000) {
-    for (int i = 0; i < max && !done(); i++) Step();
-    return done();
-  }
-  void MoveTo(Point p) {
-    MouseX = p.X;
-    MouseY = p.Y;
-    UpdateMouse();
-  }
-  void Click(Point p, int button = MOUSE_LEFT) {
-    MoveTo(p);
-    PressButton(button);
-    Step();
-    ReleaseButton(button);
-    Step();
-  }
-  void Key(int key) {
-    PressKey(key);
-    Step();
-  }
-  // The title screen, its panel fully shown.
-  void ToMainMenu() {
-    ASSERT_TRUE(StepUntil([] { return Scene == SCENE_MAIN_MENU && gbMenuPanelShown; }));
-  }
-  void WaitForPopup(int type) {
-    ASSERT_TRUE(StepUntil([] { return gbPopupShown; }, 100));
-    ASSERT_EQ(gPopupType, type);
-  }
-  void WaitUntilNoPopup() {
-    ASSERT_TRUE(StepUntil([] { return !gbPopup; }, 200));
-  }
-  // The game has begun: no tips, then on to a human's turn with nothing open; notices are
-  // closed with a right click as they come.
-  void ToHumansTurn() {
-    ASSERT_TRUE(StepUntil([] { return Scene == SCENE_GAME && SubScene == 1; }));
-    for (Player& p : gPlayer) p.ShowTips = 0;
-    for (int i = 0; i < 3000; i++) {
-      if (IsHumanInTurn() && !gbPopup && !gbHumanTurnStart && !gbMoving) return;
-      if (gbPopupShown) Click({5, 5}, MOUSE_RIGHT);
-      Step();
-    }
-    FAIL() << "player " << gAktPlayerNr << " popup " << gPopupType;
-  }
-};
-int SceneFlow::MouseX = 0;
-int SceneFlow::MouseY = 0;
+using SceneFlow = SceneRig;
 
 // A game between a human and a computer player, saved into a file.
 static std::string SaveAGame(const std::string& dir) {
@@ -321,7 +217,7 @@ TEST_F(SceneFlow, DragsNeverGiveCommands) {
   MoveTo(InPopup(180, 250));
   EXPECT_EQ(MouseOver, HOVER_INSIDE_POPUP);
   PressButton(MOUSE_LEFT);
-  MoveTo({MouseX + 30, MouseY + 20});
+  MoveTo({InPopup(180, 250).X + 30, InPopup(180, 250).Y + 20});
   Step();
   ReleaseButton(MOUSE_LEFT);
   EXPECT_EQ(gCommand, 0);
