@@ -71,4 +71,5 @@ static void BM_TitleScreenFrame(benchmark::State& state) {
   FreePakIndex();
   RestorePlatform();
 }
-BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time counts every thread of the process: the rasteriser works on threads of its own.
+BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

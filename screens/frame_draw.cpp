@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/language.h"
+#include "fx/particles.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
@@ -176,7 +177,11 @@ static void ComposePopup() {
       SetSpriteBlend(BLEND_NORMAL);
     }
   }
-  if (gPopupType == POPUP_BATTLE) DrawBattleOverlay();
+  if (gPopupType != POPUP_BATTLE) return;
+  // The battle's explosions over the composed window, then its loss numbers.
+  const int battleEffects[] = {PT_BATTLE_SMOKE, PT_BATTLE_FLAME, PT_BATTLE_FLASH, PT_BATTLE_SHOCKWAVE};
+  for (int type : battleEffects) DrawParticles(type);
+  DrawBattleOverlay();
 }
 
 // Nothing to draw while nothing is dimmed (the usual case): the full-screen quads cost time.

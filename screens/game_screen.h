@@ -36,5 +36,5 @@ void DrawBattleWindow();
 void HoverBattleWindow();
 void BattleWindowCommand();
 void BattleWindowUpkeep();  // close and skip from the dialog actions
-void DrawBattleOverlay();   // particles and loss numbers over the composed window
+void DrawBattleOverlay();   // the loss numbers over the composed window and its explosions
 bool BattleButtonEnabled(int32_t id);

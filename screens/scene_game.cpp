@@ -183,6 +183,7 @@ static void LeaveGame() {
   WantGameImages(false);
   ReleaseUnwantedTextures();
   FadeOutMusic(MUSIC_GAME, true);
+  ClearParticles();
   SetGameWindows(nullptr);
   switch (gLeaveTarget) {
     case LEAVE_NEW_GAME: gRequestedScene = SCENE_SETUP; break;
