@@ -231,5 +231,5 @@ int GameMain() {
   StartSubsystems();
   MainLoop();
   EndFrom(1, instance);
-  return ScriptActive() ? ScriptExitCode() : 0;
+  return 0;
 }

@@ -3,7 +3,6 @@
 #pragma once
 #include "platform/platform.h"
 
-// The whole run; the exit code is 0, or a scripted run's result.
-int GameMain();
+int GameMain();   // the whole run; the exit code is always 0
 void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
 void FrameWindowProc(const WindowMessage* msg);  // the main window's messages

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
       shots = argv[++i];
   }
   if (script && !LoadScript(script, shots)) return SCRIPT_UNREADABLE;
-  return GameMain();
+  int code = GameMain();
+  return ScriptActive() ? ScriptExitCode() : code;
 }

@@ -468,15 +468,14 @@ void ScriptAfterFrame() {
 
 // A program that ends by itself while the last line waits has done what the script asked.
 void ScriptProgramEnded() {
-  if (!gbActive || gPc >= gLineCount) return;
-  bool lastWait = gPc == gLineCount - 1 && strcmp(SCRIPT_WORDS[gLines[gPc].Word].Name, "wait") == 0;
-  if (lastWait) {
-    gPc = gLineCount;
-    return;
-  }
-  fprintf(stderr, "script line %d: the program ended before it\n", gLines[gPc].LineNr);
-  gExitCode = SCRIPT_FAILED;
-  gPc = gLineCount;
+  if (!gbActive || gPc != gLineCount - 1) return;
+  if (strcmp(SCRIPT_WORDS[gLines[gPc].Word].Name, "wait") == 0) gPc = gLineCount;
 }
 
-int ScriptExitCode() { return gExitCode; }
+// Lines left over when the program has ended (a second copy, a display that failed, a quit in
+// the middle) are a failure.
+int ScriptExitCode() {
+  if (!gbActive || gPc >= gLineCount) return gExitCode;
+  fprintf(stderr, "script line %d: the program ended before it\n", gLines[gPc].LineNr);
+  return SCRIPT_FAILED;
+}

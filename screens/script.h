@@ -25,4 +25,4 @@ bool ScriptDropsMessage(const WindowMessage* msg);
 bool ScriptBeforeFrame();
 void ScriptAfterFrame();
 void ScriptProgramEnded();  // the main window went: commands left over are a failure
-int ScriptExitCode();
+int ScriptExitCode();       // lines left over (the program ended first) are a failure
