@@ -238,3 +238,38 @@ TEST_F(SceneFlow, DragsNeverGiveCommands) {
   Step();
   EXPECT_TRUE(gbPopupShown);
 }
+
+// In a running game: a press on an empty cell drags the map; the cursor picks cells through
+// the pick mask; the release gives no command.
+TEST_F(SceneFlow, MapDragMovesTheViewWithoutACommand) {
+  ToMainMenu();
+  Click(MenuButton(0));
+  ASSERT_TRUE(StepUntil([] { return Scene == SCENE_SETUP && SubScene == 2; }));
+  Click(SETUP_START);
+  ToHumansTurn();
+  ASSERT_TRUE(gMapScrolls);
+  gCameraX = gScrollMinX;
+  gCameraY = gScrollMinY;
+  // An empty cell whose middle lies inside the map view.
+  int16_t empty = -1;
+  for (int16_t c = 0; c < MAP_CELLS && empty < 0; c++) {
+    const MapCell& m = gMap[c];
+    int x = m.X - gCameraX + 30, y = m.Y - gCameraY + 31;
+    bool inView = x > 100 && x < 700 && y > 100 && y < 600;
+    if (inView && m.FleetNr == -1 && m.PlanetNr == -1 && m.StationNr == -1 && m.AnomalyNr == -1) empty = c;
+  }
+  ASSERT_GE(empty, 0);
+  Point middle = {gMap[empty].X - gCameraX + 30, gMap[empty].Y - gCameraY + 31};
+  MoveTo(middle);
+  EXPECT_EQ(MouseOver, 5000 + empty);
+  PressButton(MOUSE_LEFT);
+  EXPECT_TRUE(gbMapDrag);
+  MoveTo({middle.X - 40, middle.Y - 30});
+  EXPECT_EQ(MouseOver, 1000);  // the hover pass stands still while the map is dragged
+  Step();
+  EXPECT_EQ(gCameraX, gScrollMinX + 40 > gScrollMaxX ? gScrollMaxX : gScrollMinX + 40);
+  EXPECT_EQ(gCameraY, gScrollMinY + 30 > gScrollMaxY ? gScrollMaxY : gScrollMinY + 30);
+  ReleaseButton(MOUSE_LEFT);
+  EXPECT_EQ(gCommand, 0);
+  EXPECT_FALSE(gbMapDrag);
+}
