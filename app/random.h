@@ -6,6 +6,9 @@
 constexpr int RAND_LIMIT = 32767;
 
 void SRand(uint32_t seed);
-int Rand();            // 0 .. RAND_LIMIT
+int Rand();  // 0 .. RAND_LIMIT
+// The same formula on a generator of the caller's own: decoration (the battle view, the
+// effects) draws from such, never from the game's.
+int RandFrom(uint32_t* state);
 uint32_t RandState();  // the generator's state, for saving a replay point in tests
 void SetRandState(uint32_t state);

@@ -138,9 +138,8 @@ bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refre
   fprintf(f, "\nmusicvolume=%d\t\t\t// 0..100\n", s->MusicVolume);
   fprintf(f, "soundvolume=%d\t\t\t// 0..100\n", s->SoundVolume);
   fprintf(f, "\nlang=%s\n", s->Lang);
-  fflush(f);
-  fclose(f);
-  return true;
+  bool written = fflush(f) == 0 && !ferror(f);
+  return fclose(f) == 0 && written;
 }
 
 void SettingsFilePath(char* out, int size) { snprintf(out, size_t(size), "%sorbelune.cfg", gUserFolder); }

@@ -43,7 +43,7 @@ bool ParseSettings(FileStream* fs, Settings* s, DisplayMode* requested, bool* re
 // could not be read (everything else is then left as it was).
 bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requested, bool* refreshAuto,
                       bool* wscExplicit);
-// Writes the whole file anew; false when it cannot be created.
+// Writes the whole file anew; false when it cannot be created or written completely.
 bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto, bool wscExplicit);
 
 void SettingsFilePath(char* out, int size);  // gUserFolder + "orbelune.cfg"

@@ -3,26 +3,15 @@
 // by reading one pixel back, so the figure includes the rasterising.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "app/settings.h"
 #include "gfx/display.h"
 #include "gfx/filetable.h"
 #include "gfx/texture.h"
-#include "platform/fake_platform.h"
 
 constexpr int SPRITES = 2000;
 constexpr int16_t SOURCE = TEX_KURZOR;
 
 static bool StartDisplay() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  InstallFakePlatform();
-  gSettings = DEFAULT_SETTINGS;
-  gSettings.FullScreen = false;
-  gRequestedMode = DEFAULT_DISPLAY_MODE;
-  DefineFileTable();
-  if (!SetupDisplay()) return false;
-  RestoreDeviceObjects();
+  if (!StartOffscreenDisplay()) return false;
   // The sprites' picture: a 64 x 64 target filled with a half-transparent colour.
   gTextureSlot[SOURCE].Wanted = true;
   if (CreateRenderTexture(SOURCE, 64, 64, FORMAT_A8R8G8B8) != 0) return false;
@@ -61,8 +50,7 @@ static void BM_DrawSprites(benchmark::State& state) {
   int blend = int(state.range(1));
   for (auto _ : state) DrawFrame(turned, blend);
   state.SetItemsProcessed(state.iterations() * SPRITES);
-  ShutdownGraphics();
-  RestorePlatform();
+  StopOffscreenDisplay();
 }
 BENCHMARK(BM_DrawSprites)
     ->ArgNames({"turned", "blend"})

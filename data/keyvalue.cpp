@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -85,3 +86,11 @@ int ReadInt(const char* text) {
   return int(v);
 }
 float ReadFloat(const char* text) { return strtof(text, nullptr); }
+
+bool ReadNumber(const char* text, float* value) {
+  char* end = nullptr;
+  float v = strtof(text, &end);
+  if (end == text || !std::isfinite(v)) return false;
+  *value = v;
+  return true;
+}

@@ -20,3 +20,6 @@ bool KeyIs(const char* key, const char* name);  // comparison without regard to 
 void ReadBool(const char* text, bool* value);
 int ReadInt(const char* text);      // longest valid prefix; 0 without one
 float ReadFloat(const char* text);  // longest valid prefix; 0 without one
+// The longest valid prefix when there is one and it is a finite number; false otherwise, and
+// *value is left alone.
+bool ReadNumber(const char* text, float* value);

@@ -310,7 +310,7 @@ void ReadLanguage(FileStream* fs) {
   }
 }
 
-static bool IsSafeLanguageCode(const char* code) {
+bool IsSafeLanguageCode(const char* code) {
   size_t n = strlen(code);
   if (n < 1 || n > 16) return false;
   for (size_t i = 0; i < n; i++) {

@@ -153,7 +153,8 @@ void ResetLanguage();
 // Applies lang\lang_<code>.txt over the current texts. A code that is not 1 to 16 letters,
 // digits, '-' or '_' is refused and logged, so that it cannot reach outside the lang folder.
 void LoadLanguage(const char* code);
-void ReadLanguage(FileStream* fs);  // the same for a file already in memory
+bool IsSafeLanguageCode(const char* code);  // the codes LoadLanguage accepts
+void ReadLanguage(FileStream* fs);          // the same for a file already in memory
 
 // Formats with values, one letter per value in order: "d" an int, "s" a text. Keys that
 // callers (or the loader) fill carry their letters; nullptr for a plain text.

@@ -1,6 +1,7 @@
 #include "gfx/display.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/fatal.h"
@@ -8,6 +9,7 @@
 #include "app/settings.h"
 #include "app/version.h"
 #include "gfx/filetable.h"
+#include "platform/fake_platform.h"
 
 DisplayMode gDesktopMode;
 DisplayMode gCandidateMode;
@@ -167,13 +169,17 @@ static bool ChooseDisplayMode() {
   return false;
 }
 
+bool WideScreenDesktop(const DisplayMode& desktop) {
+  float aspect = desktop.Height > 0 ? float(desktop.Width) / float(desktop.Height) : 0;
+  return aspect > WSC_ASPECT_LIMIT;
+}
+
 static void DetectWideScreen() {
   if (!gSettings.WscAllowed || gbWscExplicit) {
     WriteLog(" WideScreenCorrection letiltva\n", false);
     return;
   }
-  float aspect = gDesktopMode.Height > 0 ? float(gDesktopMode.Width) / float(gDesktopMode.Height) : 0;
-  gSettings.WideScreenCorrection = aspect > WSC_ASPECT_LIMIT;
+  gSettings.WideScreenCorrection = WideScreenDesktop(gDesktopMode);
   WriteLog(gSettings.WideScreenCorrection ? " WideScreenCorrection: ajánlott\n"
                                           : " WideScreenCorrection: nem ajánlott\n",
            false);
@@ -352,4 +358,21 @@ void ShutdownGraphics() {
   gPlatform.ReleaseDevice();
   gbHasDevice = false;
   gPlatform.ShutdownVideo();
+}
+
+bool StartOffscreenDisplay() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  InstallFakePlatform();
+  gSettings = DEFAULT_SETTINGS;
+  gSettings.FullScreen = false;
+  gRequestedMode = DEFAULT_DISPLAY_MODE;
+  DefineFileTable();
+  if (!SetupDisplay()) return false;
+  RestoreDeviceObjects();
+  return true;
+}
+
+void StopOffscreenDisplay() {
+  ShutdownGraphics();
+  RestorePlatform();
 }

@@ -25,6 +25,8 @@ extern bool gbSpriteDrawer;  // the sprite drawer exists: nothing is drawn witho
 // The window's outer rectangle in windowed mode, computed once when the window is created.
 extern int gWindowX, gWindowY, gWindowOuterWidth, gWindowOuterHeight;
 
+// True for a desktop wider than WSC_ASPECT_LIMIT : 1, which gets the correction by default.
+bool WideScreenDesktop(const DisplayMode& desktop);
 const char* FormatName(int format);  // "X8R8G8B8 - 32 bit"; other numbers as "%d"
 // "Felbontás: %dx%d@%d, Formátum: %s"
 void DescribeMode(const DisplayMode* mode, char* out, size_t size);
@@ -46,3 +48,9 @@ void CentreWindow(int screenWidth, int screenHeight, int* width, int* height, in
 
 // The squeeze applies while it is on, allowed, and the game is in full screen.
 bool WideScreenCorrectionOn();
+
+// For programs that draw without a screen (tools, benchmarks): the file table and a window of
+// the default mode with its device and sprite drawer, on the fake platform and SDL's offscreen
+// driver unless the environment names another. Stopping releases both.
+bool StartOffscreenDisplay();
+void StopOffscreenDisplay();

@@ -242,6 +242,7 @@ const int FILE_COUNT = int(sizeof gFileTable / sizeof gFileTable[0]);
 FileStream gFileStream[sizeof gFileTable / sizeof gFileTable[0]];
 Sprite gSprite[TEX_COUNT];
 int16_t gSlotFile[TEX_COUNT];
+FileStream gSplashStream[SPLASH_PICTURES];
 
 bool FileInForce(const FileRecord* record, const char* lang) {
   bool hungarian = KeyIs(lang, "hun");
@@ -289,7 +290,8 @@ void CreateWantedTextures() {
   }
   CreateRenderTexture(TEX_PANEL_LAYER, LAYER_SIZE, LAYER_SIZE, FORMAT_X8R8G8B8);
   CreateRenderTexture(TEX_OVERLAY_LAYER, LAYER_SIZE, LAYER_SIZE, FORMAT_A8R8G8B8);
-  // The splash pictures join here once the splash sequence has its list.
+  for (int i = 0; i < SPLASH_PICTURES; i++)
+    CreateTextureFromStream(&gSplashStream[i], int16_t(TEX_SPLASH + i));
   gbSkipNextLogic = true;
 }
 
@@ -304,4 +306,5 @@ void ReleaseAllTextures() {
 
 void FreeImageBytes() {
   for (int i = 0; i < FILE_COUNT; i++) FreeFileStream(&gFileStream[i]);
+  for (FileStream& fs : gSplashStream) FreeFileStream(&fs);
 }

@@ -70,11 +70,13 @@ enum TextureSlotNr : int16_t {
   TEX_PORTRAIT_BACKGROUND,                 // 3: desert, lava, water
   TEX_PANEL_LAYER = TEX_PORTRAIT_BACKGROUND + 3,
   TEX_OVERLAY_LAYER,
-  TEX_COUNT,
+  TEX_SPLASH,                              // 10: the splash pictures, by their place in the list
+  TEX_COUNT = TEX_SPLASH + 10,
 };
 // clang-format on
 
 constexpr int LAYER_SIZE = 1024;
+constexpr int SPLASH_PICTURES = 10;
 
 extern const FileRecord gFileTable[];
 extern const int FILE_COUNT;
@@ -82,6 +84,8 @@ extern const int FILE_COUNT;
 extern FileStream gFileStream[];      // one per record of the table
 extern Sprite gSprite[TEX_COUNT];     // the initial sprite of every slot
 extern int16_t gSlotFile[TEX_COUNT];  // the record in force for an image slot, -1 none
+// The splash pictures' files, named by the splash list; each has the slot TEX_SPLASH + its place.
+extern FileStream gSplashStream[SPLASH_PICTURES];
 
 bool FileInForce(const FileRecord* record, const char* lang);
 int FindFileRecord(const char* name);  // index in the table, -1 when absent
@@ -89,9 +93,10 @@ int FindFileRecord(const char* name);  // index in the table, -1 when absent
 // Streams, slots and initial sprites; the font and sound records come with their own modules.
 void DefineFileTable();
 
-// Residency: textures for the wanted image slots in table order, then the two layers; ends by
-// skipping the next logic update, as the creation may have taken long.
+// Residency: textures for the wanted image slots in table order, then the two layers, then the
+// wanted splash pictures; ends by skipping the next logic update, as the creation may have
+// taken long.
 void CreateWantedTextures();
 void ReleaseUnwantedTextures();
 void ReleaseAllTextures();
-void FreeImageBytes();  // the image bytes of every stream (shutdown only)
+void FreeImageBytes();  // the image bytes of every stream and splash picture (shutdown only)

@@ -2,6 +2,7 @@
 // the single-instance lock, loose-file lookup without regard to case, and the quit request
 // raised by termination signals. Nothing outside platform/ includes OS headers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -27,6 +28,16 @@ void SysReleaseInstance(int handle);
 // backslashes become slashes, the exact path is tried first, then every path component is
 // matched without regard to case. Returns nullptr when no file matches.
 FILE* SysOpenDataFile(const char* gameName);
+// Calls `visit` with the name of every regular file in a data folder ("lang"), the folder
+// found the same way. Returns the number of files, or -1 when there is no such folder.
+int SysListDataFolder(const char* gameFolder, void (*visit)(const char* fileName, void* context),
+                      void* context);
+
+// The folder of the running program's file, without a trailing slash.
+bool SysProgramFolder(char* out, size_t size);
+// Starts a program by its path, without arguments and without a shell, in a session of its
+// own, and does not wait for it. Returns 0, or the error number when it could not be started.
+int SysStartProgram(const char* path);
 
 // The machine's description from sysfs, procfs, uname and os-release: manufacturer, model,
 // processor, processor count, memory and the operating system. Missing values stay empty or 0;

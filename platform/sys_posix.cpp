@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -89,24 +90,27 @@ static FILE* OpenRegularFile(const char* path) {
   return fopen(path, "rb");
 }
 
-FILE* SysOpenDataFile(const char* gameName) {
-  char path[1024];
+// A game name with slashes for backslashes; false when it is empty or too long.
+static bool DiskName(const char* gameName, char* path, size_t size) {
   size_t n = strlen(gameName);
-  if (n == 0 || n >= sizeof path) return nullptr;
+  if (n == 0 || n >= size) return false;
   for (size_t i = 0; i <= n; i++) path[i] = gameName[i] == '\\' ? '/' : gameName[i];
-  if (FILE* f = OpenRegularFile(path)) return f;
+  return true;
+}
 
-  // Walk the components one by one, taking whatever case the folder holds.
-  char resolved[1024] = "";
+// Walks the components of `path` one by one, taking whatever case the folders hold. `path` is
+// cut apart on the way.
+static bool ResolveIgnoringCase(char* path, char* resolved, size_t size) {
+  resolved[0] = '\0';
   char* rest = path;
   while (*rest) {
     char* slash = strchr(rest, '/');
     if (slash) *slash = '\0';
     if (*rest) {
       char entry[256];
-      if (!FindEntryIgnoringCase(resolved, rest, entry, sizeof entry)) return nullptr;
+      if (!FindEntryIgnoringCase(resolved, rest, entry, sizeof entry)) return false;
       size_t used = strlen(resolved);
-      if (used + strlen(entry) + 2 >= sizeof resolved) return nullptr;
+      if (used + strlen(entry) + 2 >= size) return false;
       if (used && resolved[used - 1] != '/') strcat(resolved, "/");
       strcat(resolved, entry);
     } else if (rest == path) {
@@ -115,7 +119,59 @@ FILE* SysOpenDataFile(const char* gameName) {
     if (!slash) break;
     rest = slash + 1;
   }
+  return true;
+}
+
+FILE* SysOpenDataFile(const char* gameName) {
+  char path[1024];
+  if (!DiskName(gameName, path, sizeof path)) return nullptr;
+  if (FILE* f = OpenRegularFile(path)) return f;
+  char resolved[1024];
+  if (!ResolveIgnoringCase(path, resolved, sizeof resolved)) return nullptr;
   return OpenRegularFile(resolved);
+}
+
+int SysListDataFolder(const char* gameFolder, void (*visit)(const char* fileName, void* context),
+                      void* context) {
+  char path[1024];
+  char resolved[1024];
+  if (!DiskName(gameFolder, path, sizeof path)) return -1;
+  DIR* d = opendir(path);
+  if (!d && ResolveIgnoringCase(path, resolved, sizeof resolved)) d = opendir(resolved);
+  if (!d) return -1;
+  int count = 0;
+  while (dirent* e = readdir(d)) {
+    struct stat st;
+    if (fstatat(dirfd(d), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    visit(e->d_name, context);
+    count++;
+  }
+  closedir(d);
+  return count;
+}
+
+bool SysProgramFolder(char* out, size_t size) {
+  char self[1024];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return false;
+  self[n] = '\0';
+  char* slash = strrchr(self, '/');
+  if (!slash) return false;
+  *slash = '\0';
+  return snprintf(out, size, "%s", self[0] ? self : "/") < int(size);
+}
+
+int SysStartProgram(const char* path) {
+  // A session of its own, so that the program outlives the one that started it and its
+  // terminal; the starter does not wait for it.
+  posix_spawnattr_t attributes;
+  if (posix_spawnattr_init(&attributes) != 0) return ENOMEM;
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  char* const argv[] = {const_cast<char*>(path), nullptr};
+  pid_t pid;
+  int result = posix_spawn(&pid, path, nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  return result;
 }
 
 // Copies the first line of a small text file, without its line break; empty when unreadable.

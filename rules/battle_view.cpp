@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/random.h"
+
 BattleView gBattleView;
 
 namespace {
@@ -105,8 +107,7 @@ void MoveShot(BattleShot& s) {
 
 int ViewRandom(int n) {
   if (n <= 1) return 0;
-  gViewRandState = gViewRandState * 214013u + 2531011u;
-  return int((gViewRandState >> 16) & 0x7FFF) % n;
+  return RandFrom(&gViewRandState) % n;
 }
 
 int SideOnScreen(int screenSide) {

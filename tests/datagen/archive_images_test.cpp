@@ -56,6 +56,7 @@ const ImageSpec kImages[] = {
     {"gfx\\stripe.png", 16, 16, true},
     {"gfx\\loadingbar.png", 32, 32, true},
     {"gfx\\loadingscreen_pic.jpg", 512, 512, false},
+    {"gfx\\launcher.png", 283, 76, false},
     {"gfx\\titlescreen.png", 1024, 1024, true},
     {"gfx\\titlescreen_ui.png", 512, 512, true},
     {"gfx\\race_creation_background.jpg", 1024, 768, false},
@@ -270,6 +271,7 @@ TEST(ArchiveImages, Minipictures) {
     for (int top : {2, 77, 152}) ExpectPicture(name, {2, top, 157, top + 72}, "research picture");
   }
   ExpectPicture("gfx\\loadingscreen_pic.jpg", {0, 0, 512, 256}, "loading picture");
+  ExpectPicture("gfx\\launcher.png", {0, 0, 283, 76}, "configuration tool's banner");
   for (const char* name :
        {"gfx\\race_creation_background.jpg", "gfx\\end_screen.jpg", "gfx\\win_screen.jpg"}) {
     ExpectPicture(name, {0, 0, 1024, 768}, "screen");

@@ -10,20 +10,10 @@ rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
 export XDG_RUNTIME_DIR="$WORK/run"
 unset SDL_VIDEODRIVER
 
-command -v Xvfb > /dev/null || { echo "Xvfb is missing (run scripts/setup.sh)"; exit 1; }
-command -v xdotool > /dev/null || { echo "xdotool is missing (run scripts/setup.sh)"; exit 1; }
-cc -O "$SRC/tests/programs/x11_close.c" -o "$WORK/x11_close" -lX11
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
-XVFB=$!
+source "$SRC/tests/programs/x_server.bash"
 GAME_PID=""
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2> /dev/null || true
-  kill "$XVFB" 2> /dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$WORK/display")"
+STOP_ON_EXIT=(GAME_PID)
+start_x_server "$WORK" "$SRC"
 
 cd "$WORK/first"
 "$GAME/orbelune" > stdout.txt 2> stderr.txt &

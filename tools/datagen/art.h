@@ -28,6 +28,7 @@ struct Logo {
 Logo MakeLogo(const GenContext& ctx);
 void GenerateTitleScreen(const GenContext& ctx, DataSet& out);
 void GenerateLoadingPicture(const GenContext& ctx, DataSet& out);
+void GenerateLauncherPicture(const GenContext& ctx, DataSet& out);  // the configuration tool's
 void GenerateSetupBackground(const GenContext& ctx, DataSet& out);
 void GenerateEndScreens(const GenContext& ctx, DataSet& out);
 void GenerateCredits(const GenContext& ctx, DataSet& out);
@@ -73,7 +74,8 @@ void GeneratePortraitBackgrounds(const GenContext& ctx, DataSet& out);
 // art_icons.cpp: the battle modifier icons and the planet trait icons.
 void GenerateIcons(const GenContext& ctx, DataSet& out);
 
-// art_particles.cpp: the particle images; art_splash.cpp: the splash pictures and
-// splash\splash.cfg.
+// art_particles.cpp: the particle images; particle_files.cpp: the particle descriptions
+// (particles\*.prt); art_splash.cpp: the splash pictures and splash\splash.cfg.
 void GenerateParticleImages(const GenContext& ctx, DataSet& out);
+void GenerateParticleFiles(const GenContext& ctx, DataSet& out);
 void GenerateSplash(const GenContext& ctx, DataSet& out);

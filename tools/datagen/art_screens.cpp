@@ -61,17 +61,20 @@ void GenerateBackground2(const GenContext&, DataSet& out) { GenerateBackground(o
 void GenerateBackground3(const GenContext&, DataSet& out) { GenerateBackground(out, kBackgrounds[2]); }
 
 namespace {
+// The title screen's sky: blue and violet nebulae with a cyan haze.
+SpaceLook TitleSky(uint32_t seed, int stars) {
+  return Look(seed, Hex(0x020308), Hex(0x081020),
+              {{Hex(0x2A58D0), 2, 0.60f, 0.55f, seed + 10},
+               {Hex(0x9A34B0), 3, 0.45f, 0.42f, seed + 11},
+               {Hex(0x20A8C8), 4, 0.30f, 0.30f, seed + 12}},
+              0.55f, stars);
+}
+
 // The backdrop of the title screen: nebula sky, a bright star, an ocean world's horizon and
 // a small moon; the menu panel sits in the calm middle.
 Canvas TitleBackdrop() {
   Canvas c = NewCanvas(1024, 768);
-  PaintSpace(c,
-             Look(2001, Hex(0x020308), Hex(0x081020),
-                  {{Hex(0x2A58D0), 2, 0.60f, 0.55f, 2011},
-                   {Hex(0x9A34B0), 3, 0.45f, 0.42f, 2012},
-                   {Hex(0x20A8C8), 4, 0.30f, 0.30f, 2013}},
-                  0.55f, 1800),
-             false);
+  PaintSpace(c, TitleSky(2001, 1800), false);
   PaintRays(c, {860.0f, 210.0f}, 420.0f, 14, Hex(0xBFD8FF, 0.35f), 2021);
   PaintStar(c, 860.0f, 210.0f, 6.0f, Hex(0xFFFFFF), 2.0f);
   FillSdf(
@@ -200,6 +203,49 @@ void GenerateTitleScreen(const GenContext& ctx, DataSet& out) {
   CopyInto(c, rim, 0, 854);
   CopyInto(c, MakeShine(), 0, 940);
   AddPng(out, "gfx\\titlescreen.png", c);
+}
+
+namespace {
+// The smallest box of pixels with any coverage.
+Box VisibleBox(const Canvas& c) {
+  int x0 = c.Width, y0 = c.Height, x1 = 0, y1 = 0;
+  for (int y = 0; y < c.Height; y++) {
+    for (int x = 0; x < c.Width; x++) {
+      if (PixelAt(c, x, y)[3] <= 0.004f) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    }
+  }
+  return x1 > x0 ? Box{float(x0), float(y0), float(x1), float(y1)} : Box{0, 0, 1, 1};
+}
+
+// Shrinks by halves while that stays above the target, then once to the size, so that no
+// detail is skipped over by the bilinear filter.
+Canvas ShrinkTo(Canvas c, int width, int height) {
+  while (c.Width / 2 >= width && c.Height / 2 >= height) c = Resize(c, c.Width / 2, c.Height / 2);
+  return Resize(c, width, height);
+}
+}  // namespace
+
+void GenerateLauncherPicture(const GenContext& ctx, DataSet& out) {
+  // The configuration tool's banner: the game's lettering over the title screen's sky, with a
+  // blue world rising at the right.
+  const int W = 283, H = 76;
+  Canvas c = NewCanvas(W, H, 2);
+  PaintSpace(c, TitleSky(2101, 2600), false);
+  PlanetLook world = Planet(PLANET_WATER, 2141, 0.55f, Hex(0x6FB4FF, 0.9f), 2.2f, {-0.55f, -0.75f});
+  PaintPlanet(c, {262.0f, 150.0f}, 92.0f, world);
+  PaintStar(c, 22.0f, 14.0f, 2.5f, Hex(0xE8F0FF), 1.0f);
+  Canvas sky = Downsample(c);
+  Vignette(sky, 0.45f, 0.75f);
+
+  Logo logo = MakeLogo(ctx);
+  Box b = VisibleBox(logo.Picture);
+  Canvas lettering = Crop(logo.Picture, int(b.X0), int(b.Y0), int(b.X1 - b.X0), int(b.Y1 - b.Y0));
+  const int width = W - 24;
+  const int height = int(std::lround(float(lettering.Height) * float(width) / float(lettering.Width)));
+  lettering = ShrinkTo(lettering, width, height);
+  Composite(sky, lettering, (W - width) / 2, (H - height) / 2);
+  AddPng(out, "gfx\\launcher.png", sky, PNG_OPAQUE);
 }
 
 void GenerateLoadingPicture(const GenContext&, DataSet& out) {

@@ -1,0 +1,35 @@
+# Shared by the program tests that need an X server (sourced, not a test itself): checks for
+# Xvfb and xdotool, builds the small X helpers (x11_close, x11_snapshot) into $WORK and starts
+# Xvfb on a 1024x768x24 screen as $DISPLAY. When the script exits, the PIDs held in the
+# variables named in STOP_ON_EXIT are ended first, then the server.
+STOP_ON_EXIT=()
+
+stop_x_server() {
+  for name in "${STOP_ON_EXIT[@]}"; do
+    [ -n "${!name:-}" ] && kill "${!name}" 2> /dev/null || true
+  done
+  kill "$XVFB_PID" 2> /dev/null || true
+}
+
+start_x_server() {  # WORK SRC
+  local work="$1" src="$2"
+  command -v Xvfb > /dev/null || { echo "Xvfb is missing (run scripts/setup.sh)"; exit 1; }
+  command -v xdotool > /dev/null || { echo "xdotool is missing (run scripts/setup.sh)"; exit 1; }
+  cc -O "$src/tests/programs/x11_close.c" -o "$work/x11_close" -lX11
+  cc -O "$src/tests/programs/x11_snapshot.c" -o "$work/x11_snapshot" -lX11 -lpng
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  XVFB_PID=$!
+  trap stop_x_server EXIT
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+wait_until() {  # SECONDS COMMAND...: true as soon as the command succeeds, false after SECONDS
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq 1 "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
