@@ -14,6 +14,7 @@
 #include "data/pak.h"
 #include "data/parameters.h"
 #include "fx/particles.h"
+#include "fx/splash.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
@@ -172,6 +173,7 @@ static void StartGame() {
   gRequestedMode = DEFAULT_DISPLAY_MODE;
   ReadSettings();
   if (gRequestedMode.RefreshRate == 0) gbRefreshAuto = true;
+  InitSplashList();
 }
 
 static void StartSubsystems() {

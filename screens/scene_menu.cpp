@@ -1,5 +1,6 @@
 // The title screen with its main menu panel, the logo's shine and the credits; and the scene
 // that loads a chosen saved game.
+#include "app/random.h"
 #include "app/settings.h"
 #include "audio/sound.h"
 #include "data/keyvalue.h"
@@ -33,13 +34,10 @@ bool gbCreditsSkip = false;
 Tween gCreditsPause;
 Tween gPageAlpha;
 
-// The shine's pauses are decoration: they come from a generator of their own (the C library
-// formula), so that the time spent on the title screen never changes a game.
+// The shine's pauses are decoration: they come from a generator of their own, so that the time
+// spent on the title screen never changes a game.
 static uint32_t gTitleRandState = 1;
-static int TitleRandom() {
-  gTitleRandState = gTitleRandState * 214013u + 2531011u;
-  return int((gTitleRandState >> 16) & 0x7FFF);
-}
+static int TitleRandom() { return RandFrom(&gTitleRandState); }
 
 static void StartPause(Tween* t, float steps) { SetTween(t, 0, steps, 0, 1, false); }
 

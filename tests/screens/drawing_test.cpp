@@ -14,6 +14,7 @@
 #include "data/language.h"
 #include "data/pak.h"
 #include "data/parameters.h"
+#include "fx/splash.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
@@ -50,8 +51,8 @@ static int Brightest(uint32_t p) {
   return r > g ? (r > b ? r : b) : (g > b ? g : b);
 }
 
-// The title screen reached through start-up and loading, drawn frame by frame.
-struct Drawing : testing::Test {
+// The shipped data on a display, the scenes at their start; frames drawn one by one.
+struct DataRig : testing::Test {
   std::string Dir;
   ChangeDir* Cwd = nullptr;
   CapturedLog* Log = nullptr;
@@ -81,8 +82,6 @@ struct Drawing : testing::Test {
     SetLogicStep(RigStep);
     gbAppActive = true;
     gbDeviceLost = false;
-    // Reading and starting need no pictures on the screen: steps only, up to the title.
-    while (!(Scene == SCENE_MAIN_MENU && SubScene == 2)) RigStep();
   }
   void TearDown() override {
     SetLogicStep(nullptr);
@@ -100,6 +99,41 @@ struct Drawing : testing::Test {
     for (int i = 0; i < n; i++) RunFrame();
   }
 };
+
+// The title screen reached through start-up, splash and loading: reading and starting need no
+// pictures on the screen, so steps only, up to the title.
+struct Drawing : DataRig {
+  void SetUp() override {
+    DataRig::SetUp();
+    while (!(Scene == SCENE_MAIN_MENU && SubScene == 2)) RigStep();
+  }
+};
+
+// Escape while the first picture fades in: it fades out at once and the second one follows;
+// each picture stays for its time, and the last one leads to the loading screen.
+TEST_F(DataRig, SplashPicturesFadeAndSkip) {
+  while (Scene != SCENE_SPLASH) RigStep();
+  RigStep();
+  ASSERT_EQ(SplashCount(), 2);
+  ASSERT_EQ(SubScene, 1);
+  RigStep();
+  float fadingIn = gFade.Value;
+  EXPECT_LT(fadingIn, 255);
+  PressKey(KEY_ESCAPE);
+  EXPECT_EQ(SubScene, 3);
+  RigStep();
+  EXPECT_GT(gFade.Value, fadingIn);  // on its way back to black from where it was
+  int steps = 0;
+  while (SubScene == 3 && steps < 100) RigStep(), steps++;
+  EXPECT_EQ(SubScene, 1);  // the second picture fades in
+  EXPECT_EQ(gFade.Value, 255);
+  while (SubScene != 2) RigStep();
+  steps = 0;
+  while (SubScene == 2) RigStep(), steps++;
+  EXPECT_NEAR(steps, int(SplashShowTime(1) * 100), 2);
+  while (Scene == SCENE_SPLASH) RigStep();
+  EXPECT_EQ(Scene, SCENE_LOADING);
+}
 
 TEST_F(Drawing, MenuPanelAndPopupGrowingFromItsOrigin) {
   Frames(30);
