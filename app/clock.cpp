@@ -20,6 +20,7 @@ static double gLastLogicTime = 0;
 static double (*gTimeSource)() = nullptr;
 static void (*gLogicStep)() = nullptr;
 static bool (*gGameTimeCounting)() = nullptr;
+static bool gbFixedSteps = false;
 
 static uint32_t gFpsCounter = 0;
 static double gFpsLastTime = 0;
@@ -43,6 +44,7 @@ void SetLogicStep(void (*step)()) { gLogicStep = step; }
 void SetGameTimeCounter(bool (*counting)()) { gGameTimeCounting = counting; }
 
 void StartLogicClock() { gLastLogicTime = GetTime(); }
+void SetFixedStepMode(bool fixed) { gbFixedSteps = fixed; }
 
 static void RunOneStep() {
   fStepTime = fStepFraction * float(LOGIC_STEP_LENGTH);
@@ -54,6 +56,13 @@ void UpdateLogic() {
   double prev = gLastLogicTime;
   double now = GetTime();
   gLastLogicTime = now;
+  if (gbFixedSteps) {
+    gbSkipNextLogic = false;
+    fGameLogicFull = 1;
+    fStepFraction = 1;
+    RunOneStep();
+    return;
+  }
   if (gbSkipNextLogic) {
     gbSkipNextLogic = false;
     return;

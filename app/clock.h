@@ -28,6 +28,10 @@ void SetLogicStep(void (*step)());
 // Counts play time only while this returns true (the running, unpaused game).
 void SetGameTimeCounter(bool (*counting)());
 
+// Every update runs exactly one full logic step, whatever time passed (scripted runs): no
+// update is skipped and inactivity does not stop it.
+void SetFixedStepMode(bool fixed);
+
 void StartLogicClock();  // the last logic time becomes now
 void UpdateLogic();
 void UpdateFps();

@@ -13,6 +13,8 @@
 #include "data/language.h"
 #include "data/pak.h"
 #include "data/parameters.h"
+#include "fx/particles.h"
+#include "fx/splash.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
@@ -21,8 +23,11 @@
 #include "gfx/text.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
-#include "rules/messages.h"
 #include "save/profile.h"
+#include "screens/frame_draw.h"
+#include "screens/input.h"
+#include "screens/screens.h"
+#include "screens/script.h"
 
 constexpr int TIMER_MUSIC = 1;
 constexpr int TIMER_BLINK = 2;
@@ -32,11 +37,8 @@ constexpr int DEVICE_LOST_SLEEP_MS = 200;
 constexpr uint32_t CLEAR_TRANSPARENT = 0x00000000;
 constexpr uint32_t CLEAR_OPAQUE_BLACK = 0xFF000000;
 
-bool gbCaretBlink = false;
-
 // ---- Window procedure -----------------------------------------------------------------------
-// Activation, size/move, close and quit. The mouse, keys and characters are the input
-// handling's, which the screens bring.
+// Activation, size/move, timers and closing; the mouse, keys and characters go to the screens.
 
 void FrameWindowProc(const WindowMessage* msg) {
   switch (msg->Kind) {
@@ -62,53 +64,28 @@ void FrameWindowProc(const WindowMessage* msg) {
       if (msg->Param1 == TIMER_MUSIC) UpdateMusicStreams();
       if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
       break;
+    default: InputMessage(msg); break;
   }
 }
 
 // ---- The frame ------------------------------------------------------------------------------
 
-// Until the scenes exist, the frame stands in for the start-up scene: it wants the cursor, the
-// black quad, the font pictures and the white box, reads the fonts (the message logs then
-// measure with the small one), and fades in over a black screen.
-static bool gbBootStarted = false;
-
-static void BootStep() {
-  if (!gbBootStarted) {
-    gbBootStarted = true;
-    gTextureSlot[TEX_KURZOR].Wanted = true;
-    gTextureSlot[TEX_WSC].Wanted = true;
-    gTextureSlot[TEX_WHITEBOX].Wanted = true;
-    for (int i = 0; i < FONTS; i++) gTextureSlot[TEX_FONT + i].Wanted = true;
-    ReleaseUnwantedTextures();
-    CreateWantedTextures();
-    LoadFonts();
-    SetMessageWidthFunction(SmallTextWidth);
-    StartFadeIn();
-    return;
-  }
-  if (gbFadeActive) UpdateFade();
-}
-
+// One logic step: the screen-wide tweens, the music fade, then the screens.
 static void LogicStep() {
   UpdateScreenTweens();
   MusicFadeStep();
-  BootStep();
-}
-
-static void DrawScreen() {
-  DrawFade();
-  DrawOwnCursor();
+  ScreensLogicStep();
 }
 
 // One layer texture as the target: drawn at scale 1, never squeezed.
-static void DrawLayer(int16_t slot, bool clear, int blend) {
+static void DrawLayer(int16_t slot, bool clear, int blend, void (*draw)()) {
   TextureSlot& layer = gTextureSlot[slot];
   if (!layer.Wanted || !layer.Texture) return;
   gPlatform.SetRenderTarget(layer.Texture);
   if (clear) gPlatform.Clear(CLEAR_TRANSPARENT);
   BeginSprites(true);
   SetSpriteBlend(blend);
-  // The modal layers (menu panel, popups) draw here once they exist.
+  draw();
   EndSprites();
   gPlatform.SetRenderTarget(nullptr);
 }
@@ -147,12 +124,12 @@ void RunFrame() {
   if (!gbHasDevice || !DeviceUsable()) return;
   UpdateLogic();
   UpdateMouse();
-  DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL);
+  DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL, DrawPanelLayer);
   // Everything drawn into the overlay keeps its full strength: source factor one.
-  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY);
+  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
   gPlatform.Clear(CLEAR_OPAQUE_BLACK);
   BeginSprites(false);
-  DrawScreen();
+  DrawScreenFrame();
   EndSprites();
   if (gPlatform.Present() == GFX_DEVICELOST) {
     gbDeviceLost = true;
@@ -160,17 +137,23 @@ void RunFrame() {
   }
 }
 
+// A scripted run feeds its own input between frames and drops the real one.
 static void MainLoop() {
   for (;;) {
     WindowMessage msg;
     if (gPlatform.PeekMessage(&msg)) {
-      if (msg.Kind == MSG_QUIT) return;
-      gPlatform.DispatchMessage(&msg);
+      if (msg.Kind == MSG_QUIT) {
+        ScriptProgramEnded();
+        return;
+      }
+      if (!ScriptDropsMessage(&msg)) gPlatform.DispatchMessage(&msg);
       continue;
     }
+    if (!ScriptBeforeFrame()) continue;
     RunFrame();
     gFrameCounter++;
     UpdateFps();
+    ScriptAfterFrame();
   }
 }
 
@@ -190,22 +173,22 @@ static void StartGame() {
   gRequestedMode = DEFAULT_DISPLAY_MODE;
   ReadSettings();
   if (gRequestedMode.RefreshRate == 0) gbRefreshAuto = true;
-  // The splash list is made here once the splash sequence exists.
+  InitSplashList();
 }
 
 static void StartSubsystems() {
   InitSound();
-  // The particle lists start here once they exist.
+  InitParticles();
   LoadParameters();
   LoadLanguages();
   InstallComputerPlayers();
   DefineFileTable();
   InitFonts();
-  gbBootStarted = false;
   InitTimer();
   StartLogicClock();
   SetLogicStep(LogicStep);
-  // The scene machine starts at scene 0 here once it exists.
+  SetGameTimeCounter(GameTimeRuns);
+  InitScreens();
   InitScreenTweens();
   RestoreDeviceObjects();
   gPlatform.ShowWindow();

@@ -3,8 +3,6 @@
 #pragma once
 #include "platform/platform.h"
 
-extern bool gbCaretBlink;  // toggled by window timer 2
-
 int GameMain();   // the whole run; the exit code is always 0
 void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
 void FrameWindowProc(const WindowMessage* msg);  // the main window's messages

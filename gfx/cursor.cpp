@@ -15,8 +15,10 @@ bool gbDrawOwnCursor = false;
 bool gbSystemCursorShown = true;
 
 static void (*gInputHandler)() = nullptr;
+static bool (*gCursorSource)(int* x, int* y) = nullptr;
 
 void SetInputHandler(void (*handler)()) { gInputHandler = handler; }
+void SetCursorSource(bool (*source)(int* x, int* y)) { gCursorSource = source; }
 
 // The system's calls are made only on a change, so its show counter stays at 0 or -1.
 static void ShowSystemCursor(bool show) {
@@ -43,18 +45,30 @@ static void InsideOrOutside() {
   SetCursorVisible(gbCursorRequested);
 }
 
-void UpdateMouse() {
+// The system cursor in design pixels: by the mode in full screen, by the picture's rectangle
+// in a window.
+static void MapSystemCursor() {
   int x = 0, y = 0;
   gPlatform.GetCursorPos(&x, &y);
   if (gSettings.FullScreen) {
     gMouseX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
     gMouseY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
+    return;
+  }
+  int left = 0, top = 0, width = 0, height = 0;
+  if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
+    gMouseX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
+    gMouseY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
+  }
+}
+
+void UpdateMouse() {
+  int x = 0, y = 0;
+  if (gCursorSource && gCursorSource(&x, &y)) {
+    gMouseX = x;
+    gMouseY = y;
   } else {
-    int left = 0, top = 0, width = 0, height = 0;
-    if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
-      gMouseX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
-      gMouseY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
-    }
+    MapSystemCursor();
   }
   if (gInputHandler)
     gInputHandler();

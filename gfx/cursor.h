@@ -16,6 +16,10 @@ extern bool gbSystemCursorShown;  // as the game left the system cursor
 // inside (1) from outside (0) and the cursor follows it.
 void SetInputHandler(void (*handler)());
 
+// Replaces the system cursor by another source of design coordinates (scripted runs, tests);
+// nullptr gives the system cursor back.
+void SetCursorSource(bool (*source)(int* x, int* y));
+
 void SetCursorVisible(bool requested);
 void UpdateMouse();
 void DrawOwnCursor();  // kurzor.png with its hotspot (3, 0) on the mouse

@@ -69,6 +69,11 @@ static bool FakePeekMessage(WindowMessage* msg) {
 
 static void FakePostQuitMessage() { FakePostMessage(MSG_QUIT, 0, 0); }
 
+static void FakeDestroyWindow() {
+  gFake.DestroyWindowCalls++;
+  gSdlPlatform.DestroyWindow();
+}
+
 static void FakeGetCursorPos(int* x, int* y) {
   *x = gFake.CursorX;
   *y = gFake.CursorY;
@@ -130,6 +135,7 @@ void InstallFakePlatform() {
   gPlatform.SleepMs = FakeSleepMs;
   gPlatform.PeekMessage = FakePeekMessage;
   gPlatform.PostQuitMessage = FakePostQuitMessage;
+  gPlatform.DestroyWindow = FakeDestroyWindow;
   gPlatform.GetCursorPos = FakeGetCursorPos;
   gPlatform.GetClientRect = FakeGetClientRect;
   gPlatform.ShowCursor = FakeShowCursor;

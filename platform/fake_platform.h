@@ -37,6 +37,7 @@ struct FakePlatformState {
   int ScreenWidth, ScreenHeight;                    // used when ScreenWidth > 0
   int CursorShowCalls;
   bool SystemCursorShown;
+  int DestroyWindowCalls;  // the real window (if any) goes too
 };
 
 extern FakePlatformState gFake;

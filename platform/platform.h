@@ -243,6 +243,9 @@ uint16_t UserLanguageId();  // from LC_ALL, LC_MESSAGES or LANG
 
 const char* GfxResultName(int result);
 
+// Writes ARGB pixels as a PNG file (screenshots of scripted runs); false when it cannot.
+bool WritePngFile(const char* path, int width, int height, const uint32_t* argb);
+
 // Cuts text typed as UTF-8 into Windows-1250 character codes (32..255); characters the code
 // page lacks are dropped. Returns the count written.
 int TextInputToChars(const char* utf8, uint8_t* out, int capacity);

@@ -312,3 +312,12 @@ bool SdlReadPixels(GfxTexture* target, int x, int y, int width, int height, uint
   SDL_SetRenderTarget(gRenderer, previous);
   return ok;
 }
+
+bool WritePngFile(const char* path, int width, int height, const uint32_t* argb) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
+                                                      width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}

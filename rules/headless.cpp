@@ -73,7 +73,7 @@ void HumanCommands() {
 
 const GameWindows HEADLESS_WINDOWS = {
     NoWindowOpen, OpenHandover, AnnounceLevelUp,    AnnounceResearchTrait, AnnounceElimination,
-    ShowTip,      GameOver,     BattleWindowUpkeep, HumanCommands,
+    ShowTip,      GameOver,     BattleWindowUpkeep, HumanCommands,         nullptr,
 };
 
 double HeadlessTime() { return gHeadless.Clock; }

@@ -403,5 +403,6 @@ void GameLogicStep() {
   TurnSequenceStep();
   if (gWindows && gWindows->Upkeep) gWindows->Upkeep();
   MoveAndBattleStep();
+  if (gWindows && gWindows->MenuWork) gWindows->MenuWork();
   PlayerInTurnStep();
 }

@@ -24,6 +24,7 @@ struct GameWindows {
   void (*GameOver)();        // the game has ended: the end screen follows
   void (*Upkeep)();          // window and scroll handling, between the turn work and the moves
   void (*HumanCommands)();   // the human in turn's commands
+  void (*MenuWork)();        // the menus' keys and commands, between the moves and the player in turn
 };
 void SetGameWindows(const GameWindows* windows);  // nullptr: no windows at all
 void HandoverClosed();  // the hand-over window closed: the player in turn has the seat
@@ -55,7 +56,8 @@ bool EndHumanTurn();
 void BeginGameSession(bool freshGame);
 
 // The logic step of the running game, in its parts and as a whole. GameLogicStep runs them in
-// order with the windows' upkeep between the turn work and the moves.
+// order with the windows' upkeep between the turn work and the moves and the menus' work
+// between the moves and the player in turn.
 void TurnSequenceStep();   // end-of-turn moves, hand-over, announcements, defence, elimination, tip
 void MoveAndBattleStep();  // the fleet move in progress, then the battle
 void PlayerInTurnStep();   // the human's commands, or one step of the computer player

@@ -16,6 +16,7 @@
 #include "gfx/filetable.h"
 #include "platform/fake_platform.h"
 #include "platform/sys.h"
+#include "screens/input.h"
 #include "support/test_support.h"
 
 static std::string LogOf(const std::string& dir) { return ReadFile(dir + "/orbelune.log"); }

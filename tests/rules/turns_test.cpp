@@ -49,7 +49,7 @@ void Upkeep() {
 }
 
 const GameWindows TEST_WINDOWS = {IsOpen, OpenHandover, LevelUp, ResearchTrait, Elimination,
-                                  Tip,    GameOver,     Upkeep,  nullptr};
+                                  Tip,    GameOver,     Upkeep,  nullptr,       nullptr};
 
 int CountOpened(int kind) {
   int n = 0;

@@ -1,0 +1,481 @@
+#include "screens/script.h"
+
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/clock.h"
+#include "app/random.h"
+#include "gfx/cursor.h"
+#include "gfx/display.h"
+#include "rules/headless.h"
+#include "rules/turns.h"
+#include "screens/input.h"
+#include "screens/layers.h"
+#include "screens/scenes.h"
+#include "world/world.h"
+
+// clang-format off
+constexpr int SCRIPT_LINES = 4096;
+constexpr int SCRIPT_TEXT = 260;
+constexpr int SCRIPT_FILE_MAX = 1 << 20;
+constexpr int UNTIL_DEFAULT_FRAMES = 3000;
+constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
+constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
+constexpr int TIMER_MUSIC = 1, TIMER_BLINK = 2;
+constexpr int SHOT_MAX_PIXELS = 1920 * 1200;
+// clang-format on
+
+struct ScriptLine {
+  int32_t LineNr;
+  int16_t Word;
+  int32_t A, B, C;
+  char Text[SCRIPT_TEXT];
+};
+
+// What running a line asks of the runner.
+enum ScriptStep { STEP_NEXT, STEP_FRAME, STEP_FAIL };
+
+struct ScriptWord {
+  const char* Name;
+  bool (*Parse)(char* args, ScriptLine* line);
+  ScriptStep (*Run)(ScriptLine* line);
+};
+
+struct ScriptValue {
+  const char* Name;
+  int32_t (*Read)();
+};
+
+static ScriptLine gLines[SCRIPT_LINES];
+static int gLineCount = 0;
+static int gPc = 0;
+static bool gbActive = false;
+static int gExitCode = SCRIPT_OK;
+static int gFramesInLine = 0;  // frames run for the current line
+static uint32_t gFrames = 0;
+static int gScriptMouseX = 0, gScriptMouseY = 0;
+static char gShotsFolder[SCRIPT_TEXT] = ".";
+static uint32_t gShotPixels[SHOT_MAX_PIXELS];
+
+// ---- Values that expect and print read -------------------------------------------------------
+
+static int32_t ReadScene() { return Scene; }
+static int32_t ReadSubScene() { return SubScene; }
+static int32_t ReadPopup() { return gbPopup ? gPopupType : -1; }
+static int32_t ReadPanel() { return gbMenuPanel ? gMenuPanelType : -1; }
+static int32_t ReadMouseOver() { return MouseOver; }
+static int32_t ReadPlayer() { return gAktPlayerNr; }
+static int32_t ReadTurn() { return gTurnNr; }
+
+// clang-format off
+static const ScriptValue SCRIPT_VALUES[] = {
+    {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
+    {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
+};
+// clang-format on
+constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
+constexpr int VALUE_HASH = -2;  // print hash: the world hash, in hexadecimal
+
+static int FindValue(const char* name) {
+  if (strcmp(name, "hash") == 0) return VALUE_HASH;
+  for (int i = 0; i < SCRIPT_VALUE_COUNT; i++)
+    if (strcmp(SCRIPT_VALUES[i].Name, name) == 0) return i;
+  return -1;
+}
+
+// ---- Parsing helpers -------------------------------------------------------------------------
+
+// The next blank-separated word of args, or nullptr.
+static char* NextWord(char** args) {
+  char* p = *args;
+  while (*p == ' ' || *p == '\t') p++;
+  if (*p == '\0') return nullptr;
+  char* word = p;
+  while (*p && *p != ' ' && *p != '\t') p++;
+  if (*p) *p++ = '\0';
+  *args = p;
+  return word;
+}
+
+static bool ParseInt(const char* word, int32_t* value) {
+  if (!word) return false;
+  if (strcmp(word, "none") == 0) {
+    *value = -1;
+    return true;
+  }
+  char* end = nullptr;
+  long v = strtol(word, &end, 10);
+  if (end == word || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+  *value = int32_t(v);
+  return true;
+}
+
+static bool NoMoreWords(char* args) { return NextWord(&args) == nullptr; }
+
+static bool ParseButtonName(const char* word, int32_t* button) {
+  if (!word || strcmp(word, "left") == 0) {
+    *button = MOUSE_LEFT;
+    return true;
+  }
+  if (strcmp(word, "right") == 0) {
+    *button = MOUSE_RIGHT;
+    return true;
+  }
+  return false;
+}
+
+struct KeyName {
+  const char* Name;
+  int Code;
+};
+static const KeyName KEY_NAMES[] = {
+    {"Enter", KEY_RETURN},  {"Escape", KEY_ESCAPE}, {"Space", KEY_SPACE}, {"Backspace", KEY_BACK},
+    {"Delete", KEY_DELETE}, {"Home", KEY_HOME},     {"End", KEY_END},     {"Left", KEY_LEFT},
+    {"Right", KEY_RIGHT},   {"Up", KEY_UP},         {"Down", KEY_DOWN},   {"Tab", KEY_TAB},
+};
+
+static int KeyCodeOf(const char* name) {
+  for (const KeyName& k : KEY_NAMES)
+    if (strcmp(k.Name, name) == 0) return k.Code;
+  if (name[0] && !name[1] && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+    return name[0];
+  if (name[0] == 'F') {
+    int n = atoi(name + 1);
+    if (n >= 1 && n <= 12 && strlen(name) <= 3) return KEY_F1 + n - 1;
+  }
+  return 0;
+}
+
+// ---- Words -----------------------------------------------------------------------------------
+
+static void SetScriptCursor(int32_t x, int32_t y) {
+  gScriptMouseX = x;
+  gScriptMouseY = y;
+  UpdateMouse();  // the hover pass sees the cursor at once, as between two frames
+}
+
+static bool ParseCount(char* args, ScriptLine* line) {
+  return ParseInt(NextWord(&args), &line->A) && line->A >= 0 && NoMoreWords(args);
+}
+
+static ScriptStep RunWait(ScriptLine* line) { return gFramesInLine < line->A ? STEP_FRAME : STEP_NEXT; }
+
+static bool ParseXY(char* args, ScriptLine* line) {
+  return ParseInt(NextWord(&args), &line->A) && ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
+}
+
+static ScriptStep RunMove(ScriptLine* line) {
+  SetScriptCursor(line->A, line->B);
+  return STEP_NEXT;
+}
+
+static bool ParseButton(char* args, ScriptLine* line) {
+  return ParseButtonName(NextWord(&args), &line->A) && NoMoreWords(args);
+}
+
+static ScriptStep RunPress(ScriptLine* line) {
+  PressButton(line->A);
+  return STEP_NEXT;
+}
+
+static ScriptStep RunRelease(ScriptLine* line) {
+  ReleaseButton(line->A);
+  return STEP_NEXT;
+}
+
+static bool ParseClick(char* args, ScriptLine* line) {
+  return ParseInt(NextWord(&args), &line->A) && ParseInt(NextWord(&args), &line->B) &&
+         ParseButtonName(NextWord(&args), &line->C) && NoMoreWords(args);
+}
+
+// Move and press, one frame, release.
+static ScriptStep RunClick(ScriptLine* line) {
+  if (gFramesInLine == 0) {
+    SetScriptCursor(line->A, line->B);
+    PressButton(line->C);
+    return STEP_FRAME;
+  }
+  ReleaseButton(line->C);
+  return STEP_NEXT;
+}
+
+static bool ParseKey(char* args, ScriptLine* line) {
+  char* name = NextWord(&args);
+  line->A = name ? KeyCodeOf(name) : 0;
+  return line->A != 0 && NoMoreWords(args);
+}
+
+static ScriptStep RunKey(ScriptLine* line) {
+  PressKey(line->A);
+  return STEP_NEXT;
+}
+
+static bool ParseText(char* args, ScriptLine* line) {
+  while (*args == ' ' || *args == '\t') args++;
+  if (*args == '\0' || strlen(args) >= SCRIPT_TEXT) return false;
+  snprintf(line->Text, sizeof line->Text, "%s", args);
+  return true;
+}
+
+static ScriptStep RunType(ScriptLine* line) {
+  uint8_t chars[SCRIPT_TEXT];
+  int count = TextInputToChars(line->Text, chars, SCRIPT_TEXT);
+  for (int i = 0; i < count; i++) TypeChar(chars[i]);
+  return STEP_NEXT;
+}
+
+static bool ParseSeed(char* args, ScriptLine* line) {
+  char* word = NextWord(&args);
+  char* end = nullptr;
+  unsigned long v = word ? strtoul(word, &end, 10) : 0;
+  if (!word || *end != '\0' || v > UINT32_MAX) return false;
+  line->A = int32_t(uint32_t(v));
+  return NoMoreWords(args);
+}
+
+static ScriptStep RunSeed(ScriptLine* line) {
+  SRand(uint32_t(line->A));
+  return STEP_NEXT;
+}
+
+static bool ParseFileName(char* args, ScriptLine* line) {
+  char* name = NextWord(&args);
+  if (!name || strlen(name) >= SCRIPT_TEXT || !NoMoreWords(args)) return false;
+  snprintf(line->Text, sizeof line->Text, "%s", name);
+  return true;
+}
+
+static ScriptStep Fail(const ScriptLine* line, const char* what) {
+  fprintf(stderr, "script line %d: %s\n", line->LineNr, what);
+  return STEP_FAIL;
+}
+
+// The frame last presented: the back buffer at the size of its mode, as a PNG.
+static ScriptStep RunShot(ScriptLine* line) {
+  int w = gPresentParams.BackBufferWidth, h = gPresentParams.BackBufferHeight;
+  char path[2 * SCRIPT_TEXT + 2];
+  snprintf(path, sizeof path, "%s/%s", gShotsFolder, line->Text);
+  if (w <= 0 || h <= 0 || int64_t(w) * h > SHOT_MAX_PIXELS) return Fail(line, "no picture to write");
+  if (!gPlatform.ReadPixels(nullptr, 0, 0, w, h, gShotPixels))
+    return Fail(line, "the picture cannot be read");
+  if (!WritePngFile(path, w, h, gShotPixels)) return Fail(line, "the picture cannot be written");
+  return STEP_NEXT;
+}
+
+static bool ParseValueAndNumber(char* args, ScriptLine* line) {
+  char* name = NextWord(&args);
+  line->A = name ? FindValue(name) : -1;
+  if (line->A < 0) return false;
+  snprintf(line->Text, sizeof line->Text, "%s", name);
+  return ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
+}
+
+static ScriptStep RunExpect(ScriptLine* line) {
+  int32_t found = SCRIPT_VALUES[line->A].Read();
+  if (found == line->B) return STEP_NEXT;
+  char what[SCRIPT_TEXT + 64];
+  snprintf(what, sizeof what, "expected %s %d, found %d", line->Text, line->B, found);
+  return Fail(line, what);
+}
+
+static bool ParseUntilScene(char* args, ScriptLine* line) {
+  char* word = NextWord(&args);
+  if (!word || strcmp(word, "scene") != 0 || !ParseInt(NextWord(&args), &line->A)) return false;
+  line->B = UNTIL_DEFAULT_FRAMES;
+  char* max = NextWord(&args);
+  if (max && (!ParseInt(max, &line->B) || line->B < 0)) return false;
+  return NoMoreWords(args);
+}
+
+static ScriptStep RunUntil(ScriptLine* line) {
+  if (Scene == line->A) return STEP_NEXT;
+  if (gFramesInLine < line->B) return STEP_FRAME;
+  char what[96];
+  snprintf(what, sizeof what, "expected scene %d within %d frames, found scene %d", line->A, line->B, Scene);
+  return Fail(line, what);
+}
+
+static bool ParseValue(char* args, ScriptLine* line) {
+  char* name = NextWord(&args);
+  line->A = name ? FindValue(name) : -1;
+  if (line->A == -1) return false;
+  snprintf(line->Text, sizeof line->Text, "%s", name);
+  return NoMoreWords(args);
+}
+
+static ScriptStep RunPrint(ScriptLine* line) {
+  if (line->A == VALUE_HASH)
+    printf("hash %016" PRIx64 "\n", WorldHash());
+  else
+    printf("%s %d\n", line->Text, SCRIPT_VALUES[line->A].Read());
+  fflush(stdout);
+  return STEP_NEXT;
+}
+
+// A saved game file continues through the load-game scene, from the title screen or a game.
+static ScriptStep RunLoad(ScriptLine* line) {
+  SetScriptedLoadFile(line->Text);
+  gbLeaveScene = true;
+  gLeaveTarget = LEAVE_LOAD_GAME;
+  return STEP_NEXT;
+}
+
+// clang-format off
+static const ScriptWord SCRIPT_WORDS[] = {
+    {"wait", ParseCount, RunWait},          {"until", ParseUntilScene, RunUntil},
+    {"move", ParseXY, RunMove},             {"press", ParseButton, RunPress},
+    {"release", ParseButton, RunRelease},   {"click", ParseClick, RunClick},
+    {"key", ParseKey, RunKey},              {"type", ParseText, RunType},
+    {"seed", ParseSeed, RunSeed},           {"shot", ParseFileName, RunShot},
+    {"expect", ParseValueAndNumber, RunExpect}, {"print", ParseValue, RunPrint},
+    {"load", ParseFileName, RunLoad},
+};
+// clang-format on
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+static bool ParseLine(char* text, int lineNr) {
+  char* hash = strchr(text, '#');
+  if (hash) *hash = '\0';
+  size_t n = strlen(text);
+  while (n > 0 && isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
+  char* args = text;
+  char* word = NextWord(&args);
+  if (!word) return true;
+  if (gLineCount >= SCRIPT_LINES) return false;
+  ScriptLine* line = &gLines[gLineCount];
+  *line = ScriptLine{lineNr, -1, 0, 0, 0, {0}};
+  for (int w = 0; w < int(sizeof SCRIPT_WORDS / sizeof SCRIPT_WORDS[0]); w++) {
+    if (strcmp(SCRIPT_WORDS[w].Name, word) != 0) continue;
+    if (!SCRIPT_WORDS[w].Parse(args, line)) return false;
+    line->Word = int16_t(w);
+    gLineCount++;
+    return true;
+  }
+  return false;
+}
+
+static bool ScriptCursor(int* x, int* y) {
+  *x = gScriptMouseX;
+  *y = gScriptMouseY;
+  return true;
+}
+
+bool ParseScript(const char* text, const char* name) {
+  gLineCount = 0;
+  int lineNr = 0;
+  const char* p = text;
+  while (*p) {
+    const char* end = strchr(p, '\n');
+    size_t len = end ? size_t(end - p) : strlen(p);
+    char buffer[SCRIPT_TEXT * 2];
+    lineNr++;
+    if (len >= sizeof buffer || (memcpy(buffer, p, len), buffer[len] = '\0', !ParseLine(buffer, lineNr))) {
+      fprintf(stderr, "%s: line %d is not understood\n", name, lineNr);
+      return false;
+    }
+    p = end ? end + 1 : p + len;
+  }
+  gPc = 0;
+  gFramesInLine = 0;
+  gFrames = 0;
+  gExitCode = SCRIPT_OK;
+  gScriptMouseX = gScriptMouseY = 0;
+  gbActive = true;
+  SetCursorSource(ScriptCursor);
+  SetFixedStepMode(true);
+  return true;
+}
+
+bool LoadScript(const char* path, const char* shotsFolder) {
+  static char text[SCRIPT_FILE_MAX + 1];
+  FILE* f = fopen(path, "rb");
+  size_t n = f ? fread(text, 1, SCRIPT_FILE_MAX, f) : 0;
+  bool ok = f && !ferror(f);
+  if (f) fclose(f);
+  if (!ok) {
+    fprintf(stderr, "%s: the script cannot be read\n", path);
+    return false;
+  }
+  text[n] = '\0';
+  snprintf(gShotsFolder, sizeof gShotsFolder, "%s", shotsFolder && shotsFolder[0] ? shotsFolder : ".");
+  return ParseScript(text, path);
+}
+
+bool ScriptActive() { return gbActive; }
+
+void StopScript() {
+  gbActive = false;
+  SetCursorSource(nullptr);
+  SetFixedStepMode(false);
+}
+
+// ---- Running -----------------------------------------------------------------------------------
+
+bool ScriptDropsMessage(const WindowMessage* msg) {
+  switch (msg->Kind) {
+    case MSG_BUTTONDOWN:
+    case MSG_BUTTONUP:
+    case MSG_KEYDOWN:
+    case MSG_CHAR:
+    case MSG_ACTIVATE:
+    case MSG_ENTERSIZEMOVE:
+    case MSG_EXITSIZEMOVE:
+    case MSG_TIMER: return gbActive;
+  }
+  return false;
+}
+
+static void EndWith(int code) {
+  gExitCode = code;
+  gPc = gLineCount;
+  EndProgram();
+}
+
+bool ScriptBeforeFrame() {
+  if (!gbActive) return true;
+  gbAppActive = true;
+  while (gPc < gLineCount) {
+    ScriptLine* line = &gLines[gPc];
+    ScriptStep step = SCRIPT_WORDS[line->Word].Run(line);
+    if (step == STEP_FRAME) return true;
+    if (step == STEP_FAIL) {
+      EndWith(SCRIPT_FAILED);
+      return false;
+    }
+    gPc++;
+    gFramesInLine = 0;
+  }
+  EndWith(gExitCode);
+  return false;
+}
+
+static void FireTimer(int id) {
+  WindowMessage msg{MSG_TIMER, id, 0, 0, 0};
+  gPlatform.DispatchMessage(&msg);
+}
+
+void ScriptAfterFrame() {
+  if (!gbActive) return;
+  gFrames++;
+  gFramesInLine++;
+  if (gFrames % BLINK_FRAMES == 0) FireTimer(TIMER_BLINK);
+  if (gFrames % MUSIC_FRAMES == 0) FireTimer(TIMER_MUSIC);
+}
+
+// A program that ends by itself while the last line waits has done what the script asked.
+void ScriptProgramEnded() {
+  if (!gbActive || gPc != gLineCount - 1) return;
+  if (strcmp(SCRIPT_WORDS[gLines[gPc].Word].Name, "wait") == 0) gPc = gLineCount;
+}
+
+// Lines left over when the program has ended (a second copy, a display that failed, a quit in
+// the middle) are a failure.
+int ScriptExitCode() {
+  if (!gbActive || gPc >= gLineCount) return gExitCode;
+  fprintf(stderr, "script line %d: the program ended before it\n", gLines[gPc].LineNr);
+  return SCRIPT_FAILED;
+}

@@ -1,0 +1,6 @@
+// Tooltips. Still to come: nothing is shown yet.
+#include "screens/tooltips.h"
+
+void TooltipPass() {}
+void DrawTooltip() {}
+void HideTooltip() {}
