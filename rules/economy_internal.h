@@ -18,6 +18,10 @@ inline bool IsShipType(int type) { return type >= 0 && type < SHIP_TYPES; }
 bool IsFleetInUse(int16_t fleet);
 bool IsStationInUse(int16_t station);
 
+// A population after a change: a rise stops at the limit, but a population that stands above
+// its limit (after losing a megapolis) is never pulled down to it; its shrink is the growth's.
+int16_t ChangedPopulation(int32_t population, int32_t change, int32_t limit);
+
 // The player in turn, -1 when nobody's turn has begun.
 inline int PlayerInTurn() { return IsPlayer(gAktPlayerNr) ? gAktPlayerNr : -1; }
 
