@@ -108,6 +108,31 @@ TEST_F(Game, FailedDisplayStillWritesTheSettings) {
   EXPECT_EQ(ReadFile(Dir + "/profile.dat").size(), 12u);
 }
 
+// A start that stops before the clock runs has run no time and drawn no frame.
+TEST_F(Game, AnEarlyStopSummarisesARunOfNoTime) {
+  const struct {
+    const char* What;
+    void (*Break)();
+    const char* Code;
+  } cases[] = {
+      {"old DirectX", [] { gFake.Machine.DirectXMajor = 7; }, "Error Code: 101\n"},
+      {"no display", [] { gFake.VideoFails = true; }, "Error Code: 1101\n"},
+  };
+  for (const auto& c : cases) {
+    InstallFakePlatform();
+    std::filesystem::remove(Dir + "/orbelune.log");
+    c.Break();
+    EXPECT_EQ(GameMain(), 0) << c.What;
+    std::string log = LogOf(Dir);
+    EXPECT_TRUE(Has(log, c.Code)) << c.What;
+    EXPECT_TRUE(Has(log,
+                    "\n--- Kil\xE9p\xE9s\n\n Fut\xE1sid\xF5: 0 \xF3ra 0 perc 0 m\xE1sodperc\n"
+                    " Max. FPS: 0.0\n \xC1tlag FPS: 0.0\n"))
+        << c.What << "\n"
+        << log;
+  }
+}
+
 TEST_F(Game, SecondCopyLeavesAtOnce) {
   int held = SysAcquireInstance(INSTANCE_MUTEX_NAME);
   ASSERT_GE(held, 0);
