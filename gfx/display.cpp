@@ -20,6 +20,9 @@ PresentParams gPresentParams;
 bool gbHasDevice = false;
 bool gbSpriteDrawer = false;
 int gWindowX = 0, gWindowY = 0, gWindowOuterWidth = 0, gWindowOuterHeight = 0;
+// The run went into a window because no display mode was found although the settings ask for
+// full screen: the window is this run's only, the settings keep the player's choice.
+static bool gbWindowedForThisRun = false;
 
 // clang-format off
 static const char* const FORMAT_NAMES[] = {
@@ -206,6 +209,7 @@ bool SetupDisplay() {
     FatalError(1103);
     gbFullScreenModeFound = false;
     if (!gbWindowedPossible) return false;
+    gbWindowedForThisRun = gSettings.FullScreen;
     gSettings.FullScreen = false;  // without a full-screen mode the game goes on in a window
   }
   if (!CreateMainWindow()) {
@@ -352,4 +356,6 @@ void ShutdownGraphics() {
   gPlatform.ReleaseDevice();
   gbHasDevice = false;
   gPlatform.ShutdownVideo();
+  if (gbWindowedForThisRun) gSettings.FullScreen = true;
+  gbWindowedForThisRun = false;
 }

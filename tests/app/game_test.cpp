@@ -108,6 +108,24 @@ TEST_F(Game, FailedDisplayStillWritesTheSettings) {
   EXPECT_EQ(ReadFile(Dir + "/profile.dat").size(), 12u);
 }
 
+// Without any display mode the game runs in a window, but only this time: the settings file
+// keeps full screen (and, as always after a failed search, the default mode).
+TEST_F(Game, AWindowAfterAFailedModeSearchIsForThisRunOnly) {
+  WriteFile(Dir + "/orbelune.cfg", "fullscreen=1\nresolution=1280x1024\n");
+  gFake.ModeCount = 0;
+  FakePostMessage(MSG_CLOSE, 0, 0);
+  EXPECT_EQ(GameMain(), 0);
+  std::string log = LogOf(Dir);
+  EXPECT_TRUE(Has(log, "Error Code: 1103\n"));
+  EXPECT_TRUE(Has(log,
+                  "Felbont\xE1s: 1024x768@0, Form\xE1tum: X8R8G8B8 - 32 bit, Ablakos m\xF3"
+                  "d\n"))
+      << log;
+  std::string cfg = ReadFile(Dir + "/orbelune.cfg");
+  EXPECT_TRUE(Has(cfg, "fullscreen=1\n")) << cfg;
+  EXPECT_TRUE(Has(cfg, "resolution=1024x768\n")) << cfg;
+}
+
 // A start that stops before the clock runs has run no time and drawn no frame.
 TEST_F(Game, AnEarlyStopSummarisesARunOfNoTime) {
   const struct {
