@@ -184,6 +184,7 @@ static void DetectWideScreen() {
 
 bool SetupDisplay() {
   if (!gPlatform.InitVideo()) {
+    WriteLogF(true, "*** Hiba! A grafikus réteg nem indult el: %s\n", gPlatform.VideoFailure());
     FatalError(1101);
     return false;
   }

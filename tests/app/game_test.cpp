@@ -134,7 +134,9 @@ TEST_F(Game, AnEarlyStopSummarisesARunOfNoTime) {
     const char* Code;
   } cases[] = {
       {"old DirectX", [] { gFake.Machine.DirectXMajor = 7; }, "Error Code: 101\n"},
-      {"no display", [] { gFake.VideoFails = true; }, "Error Code: 1101\n"},
+      {"no display", [] { gFake.VideoFails = true; },
+       "] *** Hiba! A grafikus r\xE9teg nem indult el: no video (test)\n"
+       "\n*** Kritikus hiba! ***\n"},
   };
   for (const auto& c : cases) {
     InstallFakePlatform();

@@ -3,9 +3,11 @@
 # exits at once without a log, and closing the window (as a window manager's close button
 # does) ends the run with exit code 0, the settings file written and the log complete from
 # its header through the system report, the display set-up and the run summary to its footer.
+# Then nine more starts in a row: each one shows a real window on the X server.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/window"
+STARTS=10
 rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
 export XDG_RUNTIME_DIR="$WORK/run"
 unset SDL_VIDEODRIVER
@@ -25,11 +27,32 @@ trap cleanup EXIT
 for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$WORK/display")"
 
+# Starts the game in the current folder and waits until its window is mapped on the X server
+# (the renderer's short-lived probe window may vanish under xdotool, so it asks again).
+start_game() {
+  "$GAME/orbelune" > stdout.txt 2> stderr.txt &
+  GAME_PID=$!
+  WINDOW=""
+  for _ in $(seq 1 200); do
+    WINDOW=$(xdotool search --onlyvisible --name '^Orbelune v1\.03$' 2> /dev/null | head -n1 || true)
+    [ -n "$WINDOW" ] && return 0
+    kill -0 "$GAME_PID" 2> /dev/null || break
+    sleep 0.1
+  done
+  echo "start $1: no game window"; cat stderr.txt; [ -f orbelune.log ] && iconv -f CP1250 -t UTF-8 orbelune.log
+  exit 1
+}
+
+# Closes the window as a window manager does and expects a clean end.
+close_game() {
+  "$WORK/x11_close" "$WINDOW"
+  set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e
+  GAME_PID=""
+  [ "$CODE" -eq 0 ] || { echo "start $1: exit code $CODE"; cat stderr.txt; exit 1; }
+}
+
 cd "$WORK/first"
-"$GAME/orbelune" > stdout.txt 2> stderr.txt &
-GAME_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^Orbelune v1\.03$' | head -n1)
-[ -n "$WINDOW" ] || { echo "no game window"; exit 1; }
+start_game 1
 
 cd "$WORK/second"
 timeout 5 "$GAME/orbelune"
@@ -37,10 +60,8 @@ timeout 5 "$GAME/orbelune"
 kill -0 "$GAME_PID"   # the first copy is undisturbed
 
 sleep 1.5             # let it run some frames
-"$WORK/x11_close" "$WINDOW"
-set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e
-GAME_PID=""
-[ "$CODE" -eq 0 ] || { echo "exit code $CODE"; cat "$WORK/first/stderr.txt"; exit 1; }
+cd "$WORK/first"
+close_game 1
 
 cd "$WORK/first"
 iconv -f CP1250 -t UTF-8 orbelune.log > log.txt
@@ -51,6 +72,7 @@ expect_line "^--- Rendszerinfomációk$"
 expect_line "^ Fizikai processzorok száma: [0-9]"
 expect_line "^ Operációs rendszer: Linux "
 expect_line "^ DirectX verzió: 8.1$"
+expect_line "^ Driver: \[x11\]$"
 expect_line "^--- Videokártya információk$"
 expect_line "^ Maximális textúraméret: "
 expect_line "^--- Felbontások és formátumok$"
@@ -71,4 +93,11 @@ tail -n1 log.txt | grep -q "^<-- Naplózás vége: \[.*\] -->$" || { echo "no fo
 grep -q "^resolution=1024x768$" orbelune.cfg
 grep -q "^fullscreen=1$" orbelune.cfg
 grep -q "^lang=eng$" orbelune.cfg
-echo "window ok"
+
+for start in $(seq 2 "$STARTS"); do
+  mkdir -p "$WORK/start$start"; cd "$WORK/start$start"
+  start_game "$start"
+  close_game "$start"
+  iconv -f CP1250 -t UTF-8 orbelune.log | grep -q "^ Driver: \[x11\]$" || { echo "start $start: not on X"; exit 1; }
+done
+echo "window ok ($STARTS starts)"
