@@ -43,19 +43,23 @@ static void InsideOrOutside() {
   SetCursorVisible(gbCursorRequested);
 }
 
+void ScreenToDesign(int x, int y, int* designX, int* designY) {
+  if (gSettings.FullScreen) {
+    *designX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
+    *designY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
+    return;
+  }
+  int left = 0, top = 0, width = 0, height = 0;
+  if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
+    *designX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
+    *designY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
+  }
+}
+
 void UpdateMouse() {
   int x = 0, y = 0;
   gPlatform.GetCursorPos(&x, &y);
-  if (gSettings.FullScreen) {
-    gMouseX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
-    gMouseY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
-  } else {
-    int left = 0, top = 0, width = 0, height = 0;
-    if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
-      gMouseX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
-      gMouseY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
-    }
-  }
+  ScreenToDesign(x, y, &gMouseX, &gMouseY);
   if (gInputHandler)
     gInputHandler();
   else
