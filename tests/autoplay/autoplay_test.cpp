@@ -1,6 +1,6 @@
 // The autoplay tool's work: its command line, its report line, whole games with the save check
 // and with --load, and a world hash that does not depend on slot numbers.
-#include "rules/autoplay.h"
+#include "game/autoplay.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "data/language.h"
 #include "data/pak.h"
 #include "data/parameters.h"
+#include "game/headless.h"
 #include "rules/economy_internal.h"
-#include "rules/headless.h"
 #include "save/savegame.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"

@@ -1,4 +1,4 @@
-#include "rules/autoplay.h"
+#include "game/autoplay.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -11,9 +11,9 @@
 #include "app/random.h"
 #include "data/filestream.h"
 #include "data/parameters.h"
+#include "game/headless.h"
 #include "rules/battle.h"
 #include "rules/economy_internal.h"
-#include "rules/headless.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 #include "save/savegame.h"

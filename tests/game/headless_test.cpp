@@ -1,4 +1,4 @@
-#include "rules/headless.h"
+#include "game/headless.h"
 
 #include <gtest/gtest.h>
 
