@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "data/filestream.h"
 #include "data/parameters.h"
+#include "game/game_step.h"
 #include "game/headless.h"
 #include "rules/battle.h"
 #include "rules/economy_internal.h"
@@ -18,6 +19,7 @@
 #include "rules/turns.h"
 #include "save/savegame.h"
 #include "world/newgame.h"
+#include "world/world_hash.h"
 
 const char AUTOPLAY_USAGE[] =
     "usage: orbelune-autoplay [--players N] [--size small|medium|large|WxH]\n"

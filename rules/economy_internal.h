@@ -1,14 +1,9 @@
-// Helpers shared by the economy and research rules: list walks that leave the lists' cursors
-// alone (so the rules they call may walk the same tables) and checks of slot numbers.
+// Helpers shared by the economy and research rules: checks of slot numbers, the change of a
+// population within its limit, the player in turn and a planet's yield.
 #pragma once
 #include <cstdint>
 
 #include "world/world.h"
-
-// A walk follows the used chain: take the next slot before acting on the current one, so that
-// deleting the current record does not end the walk.
-inline int16_t FirstInList(const IndexList& list) { return list.NrElem > 0 ? list.FirstElem : -1; }
-inline int16_t NextInList(const IndexList& list, int16_t slot) { return list.Slot[slot].Next; }
 
 inline bool IsPlayer(int player) { return player >= 0 && player < PLAYER_RECORDS; }
 inline bool IsCell(int16_t cell) { return cell >= 0 && cell < gListMap.NrElem; }

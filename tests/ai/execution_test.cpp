@@ -20,6 +20,7 @@
 #include "rules/research.h"
 #include "rules/turns.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 

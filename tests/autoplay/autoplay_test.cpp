@@ -19,6 +19,7 @@
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle_test_support.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
+#include "support/economy_test_support.h"
 #include "rules/battle_view.h"
 #include "rules/fleets.h"
 #include "rules/movement.h"

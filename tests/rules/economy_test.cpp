@@ -10,7 +10,7 @@
 #include "app/random.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
+#include "support/economy_test_support.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
 #include "support/test_support.h"

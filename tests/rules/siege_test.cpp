@@ -4,7 +4,7 @@
 
 #include "battle_test_support.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
+#include "support/economy_test_support.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"

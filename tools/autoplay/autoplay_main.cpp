@@ -7,9 +7,9 @@
 
 #include "app/log.h"
 #include "data/codepage.h"
+#include "platform/sys.h"
 #include "game/autoplay.h"
 #include "game/headless.h"
-#include "platform/sys.h"
 
 namespace fs = std::filesystem;
 
