@@ -358,8 +358,11 @@ static bool StartVideo() {
   return false;
 }
 
+// Video already running (started by the caller) is only counted once more, so that the video
+// shutdown leaves it to its owner.
 bool SdlInitVideo() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && !StartVideo()) return false;
+  const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (running ? SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 : !StartVideo()) return false;
   ReadModeList();
   return true;
 }
