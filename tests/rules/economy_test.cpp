@@ -10,9 +10,9 @@
 #include "app/random.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "support/economy_test_support.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
+#include "support/economy_test_support.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
