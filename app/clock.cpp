@@ -16,6 +16,7 @@ float fCurrentFps = 0;
 
 static uint64_t gClockFrequency = 1000;
 static double gClockBase = 0;
+static bool gbTimerStarted = false;
 static double gLastLogicTime = 0;
 static double (*gTimeSource)() = nullptr;
 static void (*gLogicStep)() = nullptr;
@@ -35,9 +36,14 @@ void InitTimer() {
   if (gClockFrequency == 0) gClockFrequency = 1000;
   gClockBase = 0;
   gClockBase = ClockReading();
+  gbTimerStarted = true;
 }
 
-double GetTime() { return ClockReading() - gClockBase; }
+// Until the clock is started (a start-up that stops early never starts it) no time has passed.
+double GetTime() {
+  if (!gTimeSource && !gbTimerStarted) return 0;
+  return ClockReading() - gClockBase;
+}
 
 void SetTimeSource(double (*source)()) { gTimeSource = source; }
 void SetLogicStep(void (*step)()) { gLogicStep = step; }

@@ -18,7 +18,7 @@ extern float fMaxFps;
 extern float fCurrentFps;
 
 void InitTimer();
-double GetTime();  // seconds since InitTimer
+double GetTime();  // seconds since InitTimer; 0 before it
 
 // Replaces the counter behind GetTime (tests and the headless driver); nullptr restores it.
 void SetTimeSource(double (*source)());

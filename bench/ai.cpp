@@ -9,8 +9,8 @@
 
 #include "ai/execution.h"
 #include "bench/game_data.h"
+#include "game/headless.h"
 #include "rules/battle.h"
-#include "rules/headless.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 

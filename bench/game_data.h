@@ -3,7 +3,7 @@
 #pragma once
 #include <filesystem>
 
-#include "rules/headless.h"
+#include "game/headless.h"
 
 // Works in `dir` for its lifetime.
 struct WorkIn {

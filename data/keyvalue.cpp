@@ -46,13 +46,18 @@ void StripQuotes(char* text) {
 }
 
 bool SplitToken(char* rest, char* token, const char* delims) {
+  return SplitTokenTo(rest, token, LINE_BUFFER_SIZE, delims);
+}
+
+bool SplitTokenTo(char* rest, char* token, int tokenSize, const char* delims) {
   TrimBlanks(rest);
   if (!rest[0]) {
     token[0] = '\0';
     return false;
   }
   size_t cut = delims[0] ? strcspn(rest, delims) : strlen(rest);
-  size_t tokenLength = cut < LINE_BUFFER_SIZE - 1 ? cut : LINE_BUFFER_SIZE - 1;
+  const size_t room = size_t(tokenSize - 1);
+  size_t tokenLength = cut < room ? cut : room;
   memcpy(token, rest, tokenLength);
   token[tokenLength] = '\0';
   if (rest[cut]) {

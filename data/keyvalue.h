@@ -12,6 +12,8 @@ void StripQuotes(char* text);
 // Cuts the first token off `rest` at any character of `delims` (an empty set never matches).
 // `token` must hold LINE_BUFFER_SIZE bytes. False when `rest` was empty after trimming.
 bool SplitToken(char* rest, char* token, const char* delims);
+// The same into a token buffer of `tokenSize` bytes (at most tokenSize - 1 characters).
+bool SplitTokenTo(char* rest, char* token, int tokenSize, const char* delims);
 // SplitToken for lists of fields: empty fields between delimiters ("800 x 600") are passed over.
 bool SplitField(char* rest, char* token, const char* delims);
 

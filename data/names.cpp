@@ -125,9 +125,10 @@ void DrawPlanetName(int16_t planet) {
   p.NrUsed++;
 }
 
+// The language loader keeps only a text whose conversions fit one number, as printf reads them
+// (%d, %i, with flags, width and precision), so printf fills it.
 static void DefaultPlayerName(Player& pl, int16_t player) {
-  const int number = player + 1;
-  FormatWithInts(pl.Name, sizeof pl.Name, LangText(TXT_defplayername), &number, 1);
+  snprintf(pl.Name, sizeof pl.Name, LangText(TXT_defplayername), player + 1);
 }
 
 void DrawPlayerName(int16_t player) {

@@ -45,20 +45,16 @@ static void InsideOrOutside() {
   SetCursorVisible(gbCursorRequested);
 }
 
-// The system cursor in design pixels: by the mode in full screen, by the picture's rectangle
-// in a window.
-static void MapSystemCursor() {
-  int x = 0, y = 0;
-  gPlatform.GetCursorPos(&x, &y);
+void ScreenToDesign(int x, int y, int* designX, int* designY) {
   if (gSettings.FullScreen) {
-    gMouseX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
-    gMouseY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
+    *designX = int(float(x) * DESIGN_WIDTH / float(gSettings.Width));
+    *designY = int(float(y) * DESIGN_HEIGHT / float(gSettings.Height));
     return;
   }
   int left = 0, top = 0, width = 0, height = 0;
   if (gPlatform.GetClientRect(&left, &top, &width, &height) && width > 0 && height > 0) {
-    gMouseX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
-    gMouseY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
+    *designX = int(float(x - left) * (DESIGN_WIDTH / float(width)));
+    *designY = int(float(y - top) * (DESIGN_HEIGHT / float(height)));
   }
 }
 
@@ -68,7 +64,8 @@ void UpdateMouse() {
     gMouseX = x;
     gMouseY = y;
   } else {
-    MapSystemCursor();
+    gPlatform.GetCursorPos(&x, &y);
+    ScreenToDesign(x, y, &gMouseX, &gMouseY);
   }
   if (gInputHandler)
     gInputHandler();

@@ -21,6 +21,9 @@ void SetInputHandler(void (*handler)());
 void SetCursorSource(bool (*source)(int* x, int* y));
 
 void SetCursorVisible(bool requested);
+// A point where the platform reports the cursor (and the mouse buttons) in design pixels; left
+// as it was while a window has no picture.
+void ScreenToDesign(int x, int y, int* designX, int* designY);
 void UpdateMouse();
 void DrawOwnCursor();  // kurzor.png with its hotspot (3, 0) on the mouse
 

@@ -22,6 +22,9 @@ PresentParams gPresentParams;
 bool gbHasDevice = false;
 bool gbSpriteDrawer = false;
 int gWindowX = 0, gWindowY = 0, gWindowOuterWidth = 0, gWindowOuterHeight = 0;
+// The run went into a window because no display mode was found although the settings ask for
+// full screen: the window is this run's only, the settings keep the player's choice.
+static bool gbWindowedForThisRun = false;
 
 // clang-format off
 static const char* const FORMAT_NAMES[] = {
@@ -187,6 +190,7 @@ static void DetectWideScreen() {
 
 bool SetupDisplay() {
   if (!gPlatform.InitVideo()) {
+    WriteLogF(true, "*** Hiba! A grafikus réteg nem indult el: %s\n", gPlatform.VideoFailure());
     FatalError(1101);
     return false;
   }
@@ -212,6 +216,7 @@ bool SetupDisplay() {
     FatalError(1103);
     gbFullScreenModeFound = false;
     if (!gbWindowedPossible) return false;
+    gbWindowedForThisRun = gSettings.FullScreen;
     gSettings.FullScreen = false;  // without a full-screen mode the game goes on in a window
   }
   if (!CreateMainWindow()) {
@@ -358,6 +363,8 @@ void ShutdownGraphics() {
   gPlatform.ReleaseDevice();
   gbHasDevice = false;
   gPlatform.ShutdownVideo();
+  if (gbWindowedForThisRun) gSettings.FullScreen = true;
+  gbWindowedForThisRun = false;
 }
 
 bool StartOffscreenDisplay() {

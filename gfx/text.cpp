@@ -130,9 +130,9 @@ void DrawTextLines(const Font* font, const char* text, float x, float y, int ali
   size_t length = strnlen(text, TEXT_LINES_MAX);
   memcpy(copy, text, length);
   copy[length] = '\0';
-  char line[LINE_BUFFER_SIZE];
+  char line[TEXT_LINE_MAX + 1];
   float lineY = y;
-  while (SplitToken(copy, line, "|")) {
+  while (SplitTokenTo(copy, line, int(sizeof line), "|")) {
     DrawText(font, line, x, lineY, align, colour);
     lineY += float(LineHeight(font));
   }

@@ -11,6 +11,7 @@ constexpr int ALIGN_RIGHT = 1;
 constexpr int ALIGN_CENTRE = 2;
 
 constexpr int TEXT_LINES_MAX = 4091;  // characters of a multi-line text that are drawn
+constexpr int TEXT_LINE_MAX = 515;    // characters of each of its lines
 constexpr uint32_t LABEL_BOX_TINT = 0x80000000;
 
 // Player colours by colour number (white, cyan, yellow, purple, red, green, blue, darkgreen,

@@ -6,6 +6,9 @@
 FakePlatformState gFake;
 
 static bool FakeInitVideo() { return !gFake.VideoFails && gSdlPlatform.InitVideo(); }
+static const char* FakeVideoFailure() {
+  return gFake.VideoFails ? "no video (test)" : gSdlPlatform.VideoFailure();
+}
 
 static bool FakeCreateWindow(const char* title, bool fullScreen, int x, int y, int width, int height) {
   if (gFake.WindowFails) return false;
@@ -121,6 +124,7 @@ void InstallFakePlatform() {
 
   gPlatform = gSdlPlatform;
   gPlatform.InitVideo = FakeInitVideo;
+  gPlatform.VideoFailure = FakeVideoFailure;
   gPlatform.CreateWindow = FakeCreateWindow;
   gPlatform.GetModeCount = FakeGetModeCount;
   gPlatform.GetMode = FakeGetMode;

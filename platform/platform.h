@@ -103,7 +103,7 @@ enum MessageKind : int {
   MSG_EXITSIZEMOVE,
   MSG_SYSCOMMAND,      // Param1: command
   MSG_TIMER,           // Param1: timer id
-  MSG_BUTTONDOWN,      // Param1: MOUSE_LEFT/RIGHT/MIDDLE; X, Y: cursor in screen pixels
+  MSG_BUTTONDOWN,      // Param1: MOUSE_LEFT/RIGHT/MIDDLE; X, Y: where GetCursorPos reports
   MSG_BUTTONUP,
   MSG_KEYDOWN,         // Param1: KEY_* code; Param2: non-zero for an automatic repeat
   MSG_CHAR,            // Param1: the Windows-1250 character code
@@ -166,7 +166,8 @@ struct PlatformApi {
   void (*KillTimer)(int id);
   void (*SleepMs)(int milliseconds);
 
-  // Cursor in screen pixels (in full screen, pixels of the chosen mode); may lie outside.
+  // Cursor in screen pixels (in full screen, pixels of the chosen mode); may lie outside. Button
+  // messages carry their positions in the same space.
   void (*GetCursorPos)(int* x, int* y);
   void (*ShowCursor)(bool show);
 
@@ -174,7 +175,8 @@ struct PlatformApi {
   void (*ShowErrorBox)(const char* title, const char* text);
   void (*GetSystemInfo)(SystemInfo* info);
 
-  // Adapter and display modes.
+  // Adapter and display modes. Video starts once for the run, on a real driver (SDL's stand-in
+  // drivers only when SDL_VIDEODRIVER names them); VideoFailure tells why it did not start.
   bool (*InitVideo)();
   void (*ShutdownVideo)();
   int (*GetModeCount)();
@@ -207,6 +209,7 @@ struct PlatformApi {
   // Reads ARGB pixels of a target (nullptr: the back buffer).
   bool (*ReadPixels)(GfxTexture* target, int x, int y, int width, int height, uint32_t* argb);
   const char* (*ResultName)(int result);
+  const char* (*VideoFailure)();  // Windows-1250; "" when video started
 };
 
 extern PlatformApi gPlatform;           // the table in use
@@ -224,6 +227,15 @@ constexpr int MAX_DISPLAY_MODES = 512;
 // desktop, so any size can be shown); exact repeats are left out. Returns the count.
 int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* desktop, DisplayMode* out,
                   int capacity);
+
+// Where the window and its picture lie, for placing a point of the window in the cursor's space:
+// screen pixels in a window; in full screen, pixels of the back buffer stretched over the window.
+struct CursorGeometry {
+  bool FullScreen;
+  int WindowX, WindowY, WindowWidth, WindowHeight;
+  int BackWidth, BackHeight;  // 0 without a device
+};
+void WindowPointToCursorSpace(const CursorGeometry& g, int windowX, int windowY, int* x, int* y);
 
 // Window timers checked on the main thread. A late timer fires once, however many periods
 // it missed.

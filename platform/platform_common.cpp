@@ -16,8 +16,9 @@ static bool SameMode(const DisplayMode& a, const DisplayMode& b) {
   return a.Width == b.Width && a.Height == b.Height && a.RefreshRate == b.RefreshRate && a.Format == b.Format;
 }
 
+// A mode without a size (a driver's placeholder) is no mode.
 static void AddMode(const DisplayMode& mode, DisplayMode* out, int* count, int capacity) {
-  if (*count >= capacity) return;
+  if (*count >= capacity || mode.Width <= 0 || mode.Height <= 0) return;
   for (int i = 0; i < *count; i++)
     if (SameMode(out[i], mode)) return;
   out[(*count)++] = mode;
@@ -34,6 +35,16 @@ int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* des
     AddMode(mode, out, &count, capacity);
   }
   return count;
+}
+
+void WindowPointToCursorSpace(const CursorGeometry& g, int windowX, int windowY, int* x, int* y) {
+  if (!g.FullScreen || g.BackWidth <= 0 || g.WindowWidth <= 0 || g.WindowHeight <= 0) {
+    *x = g.WindowX + windowX;
+    *y = g.WindowY + windowY;
+    return;
+  }
+  *x = int((int64_t(windowX) * g.BackWidth) / g.WindowWidth);
+  *y = int((int64_t(windowY) * g.BackHeight) / g.WindowHeight);
 }
 
 void StartPolledTimer(PolledTimer* timers, int id, int periodMs, uint64_t nowMs) {

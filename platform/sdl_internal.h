@@ -33,6 +33,7 @@ void SdlShowCursor(bool show);
 void SdlShowErrorBox(const char* title, const char* text);
 void SdlGetSystemInfo(SystemInfo* info);
 bool SdlInitVideo();
+const char* SdlVideoFailure();
 void SdlShutdownVideo();
 int SdlGetModeCount();
 bool SdlGetMode(int index, DisplayMode* mode);

@@ -39,7 +39,10 @@ static int RenderDriverIndex(const char* name) {
 }
 
 // The OpenGL driver first (exact blend states), then whatever works, the software one last.
+// Asking for a driver by name turns SDL's batching of draw calls off unless the hint asks for
+// it; the game never draws past the renderer, so its sprites are batched.
 static SDL_Renderer* OpenRenderer(SDL_Window* window, bool vsync) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   uint32_t flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = nullptr;
   int gl = RenderDriverIndex("opengl");

@@ -23,6 +23,7 @@ static int gPendingCharPos = 0;
 
 static DisplayMode gModes[MAX_DISPLAY_MODES];
 static int gModeCount = 0;
+static char gVideoFailure[1024] = "";  // Windows-1250
 
 static uint64_t NowMs() { return SysCounter() / 1000000ull; }
 
@@ -136,6 +137,15 @@ static int KeyCode(const SDL_Keysym& key) {
   return 0;
 }
 
+// Where the window and its picture lie now.
+static CursorGeometry WindowGeometry() {
+  CursorGeometry g{gbSdlFullScreen, 0, 0, 0, 0, gSdlBackBufferWidth, gSdlBackBufferHeight};
+  if (!gSdlWindow) return g;
+  SDL_GetWindowPosition(gSdlWindow, &g.WindowX, &g.WindowY);
+  SDL_GetWindowSize(gSdlWindow, &g.WindowWidth, &g.WindowHeight);
+  return g;
+}
+
 static int MouseButton(uint8_t button) {
   if (button == SDL_BUTTON_LEFT) return MOUSE_LEFT;
   if (button == SDL_BUTTON_RIGHT) return MOUSE_RIGHT;
@@ -156,8 +166,10 @@ static bool ConvertWindowEvent(const SDL_WindowEvent& e, WindowMessage* msg) {
     case SDL_WINDOWEVENT_MINIMIZED: gbMinimised = true; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_RESTORED: gbMinimised = false; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_MOVED:
-      // SDL tells only that a move has ended; the time the drag took is thrown away as after
-      // a modal move loop. A window moved while in the background stays inactive.
+    case SDL_WINDOWEVENT_RESIZED:
+      // SDL tells only that a move or a resize by the user has ended; the time the drag took is
+      // thrown away as after a modal size/move loop. A window moved while in the background
+      // stays inactive.
       if (!gbFocused || gbMinimised) return false;
       *msg = WindowMessage{MSG_EXITSIZEMOVE, 0, 0, 0, 0};
       return true;
@@ -175,7 +187,8 @@ static bool ConvertEvent(const SDL_Event& e, WindowMessage* msg) {
       int button = MouseButton(e.button.button);
       if (button < 0) return false;
       int kind = e.type == SDL_MOUSEBUTTONDOWN ? MSG_BUTTONDOWN : MSG_BUTTONUP;
-      *msg = WindowMessage{kind, button, 0, e.button.x, e.button.y};
+      *msg = WindowMessage{kind, button, 0, 0, 0};
+      WindowPointToCursorSpace(WindowGeometry(), e.button.x, e.button.y, &msg->X, &msg->Y);
       return true;
     }
     case SDL_KEYDOWN: {
@@ -236,23 +249,16 @@ void SdlSleepMs(int milliseconds) { SysSleepMs(milliseconds); }
 // Over the window the position of its own mouse events is the freshest (the global one is
 // cached by SDL and may lag behind); outside it only the global one exists.
 void SdlGetCursorPos(int* x, int* y) {
+  const CursorGeometry g = WindowGeometry();
+  int wx = 0, wy = 0;
   if (gSdlWindow && SDL_GetMouseFocus() == gSdlWindow) {
-    int wx, wy;
-    SDL_GetMouseState(x, y);
-    SDL_GetWindowPosition(gSdlWindow, &wx, &wy);
-    *x += wx;
-    *y += wy;
+    SDL_GetMouseState(&wx, &wy);
   } else {
-    SDL_GetGlobalMouseState(x, y);
+    SDL_GetGlobalMouseState(&wx, &wy);
+    wx -= g.WindowX;
+    wy -= g.WindowY;
   }
-  if (!gSdlWindow || !gbSdlFullScreen || gSdlBackBufferWidth <= 0) return;
-  // The desktop-sized window shows the chosen mode stretched: report pixels of that mode.
-  int wx, wy, ww, wh;
-  SDL_GetWindowPosition(gSdlWindow, &wx, &wy);
-  SDL_GetWindowSize(gSdlWindow, &ww, &wh);
-  if (ww <= 0 || wh <= 0) return;
-  *x = int((int64_t(*x - wx) * gSdlBackBufferWidth) / ww);
-  *y = int((int64_t(*y - wy) * gSdlBackBufferHeight) / wh);
+  WindowPointToCursorSpace(g, wx, wy, x, y);
 }
 
 void SdlShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -269,14 +275,9 @@ void SdlShowErrorBox(const char* title, const char* text) {
   fprintf(stderr, "%s\n%s\n", utf8Title, utf8Text);
 }
 
-// The graphics layer works when video starts and offers at least one renderer.
-static bool GraphicsLayerWorks() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return SDL_GetNumRenderDrivers() > 0;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  bool works = SDL_GetNumRenderDrivers() > 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return works;
-}
+// The graphics layer is there when it offers a renderer; whether video starts is the display
+// set-up's to find out, so that video starts only once in a run.
+static bool GraphicsLayerWorks() { return SDL_GetNumRenderDrivers() > 0; }
 
 void SdlGetSystemInfo(SystemInfo* info) {
   memset(info, 0, sizeof *info);
@@ -320,11 +321,53 @@ static void ReadModeList() {
   gModeCount = BuildModeList(real, realCount, haveDesktop ? &desktop : nullptr, gModes, MAX_DISPLAY_MODES);
 }
 
+// SDL's drivers that draw nowhere: offscreen and dummy (with its evdev variant). SDL falls back
+// to them when a real driver fails to start, which leaves the player without a window.
+static bool IsStandInDriver(const char* name) {
+  return SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
+         SDL_strcasecmp(name, "evdev") == 0;
+}
+
+static void NoteVideoFailure(const char* driver) {
+  char utf8[512];
+  snprintf(utf8, sizeof utf8, "%s%s%s%s", gVideoFailure[0] ? "; " : "", driver ? driver : "",
+           driver ? ": " : "", SDL_GetError());
+  size_t used = strlen(gVideoFailure);
+  Utf8ToCp1250(utf8, gVideoFailure + used, sizeof gVideoFailure - used);
+}
+
+// The driver SDL_VIDEODRIVER names, else the first real driver that starts.
+static bool StartVideo() {
+  gVideoFailure[0] = '\0';
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  if (named && named[0]) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    NoteVideoFailure(named);
+    return false;
+  }
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (!driver || IsStandInDriver(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) return true;
+    NoteVideoFailure(driver);
+  }
+  if (!gVideoFailure[0]) snprintf(gVideoFailure, sizeof gVideoFailure, "no video driver");
+  return false;
+}
+
+// Video already running (started by the caller) is only counted once more, so that the video
+// shutdown leaves it to its owner.
 bool SdlInitVideo() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (running ? SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 : !StartVideo()) return false;
   ReadModeList();
   return true;
 }
+
+const char* SdlVideoFailure() { return gVideoFailure; }
 
 void SdlShutdownVideo() {
   if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
@@ -359,7 +402,7 @@ PlatformApi gPlatform = {
     SdlGetAdapterInfo, SdlGetDeviceCaps, SdlCreateDevice, SdlResetDevice, SdlReleaseDevice,
     SdlTestCooperativeLevel, SdlPresent, SdlDecodeImage, SdlFreeImage, SdlCreateTexture,
     SdlCreateRenderTarget, SdlReleaseTexture, SdlSetRenderTarget, SdlClear, SdlDrawQuad,
-    SdlReadPixels, GfxResultName,
+    SdlReadPixels, GfxResultName, SdlVideoFailure,
 };
 // clang-format on
 const PlatformApi gSdlPlatform = gPlatform;

@@ -156,14 +156,19 @@ void UpdateGrowth() {
   }
 }
 
+int16_t ChangedPopulation(int32_t population, int32_t change, int32_t limit) {
+  const int32_t changed = population + change;
+  if (change <= 0 || changed <= limit) return ToInt16(changed);
+  return ToInt16(population > limit ? population : limit);
+}
+
 void ApplyGrowth() {
   const int player = PlayerInTurn();
   if (player < 0) return;
   for (int16_t pl = FirstInList(gListPlanet); pl != -1; pl = NextInList(gListPlanet, pl)) {
     Planet& p = gPlanet[pl];
     if (p.Owner != player) continue;
-    int32_t population = p.Population + p.Growth;
-    p.Population = ToInt16(population < p.MaxPopulation ? population : p.MaxPopulation);
+    p.Population = ChangedPopulation(p.Population, p.Growth, p.MaxPopulation);
   }
 }
 

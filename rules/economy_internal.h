@@ -1,14 +1,9 @@
-// Helpers shared by the economy and research rules: list walks that leave the lists' cursors
-// alone (so the rules they call may walk the same tables) and checks of slot numbers.
+// Helpers shared by the economy and research rules: checks of slot numbers, the change of a
+// population within its limit, the player in turn and a planet's yield.
 #pragma once
 #include <cstdint>
 
 #include "world/world.h"
-
-// A walk follows the used chain: take the next slot before acting on the current one, so that
-// deleting the current record does not end the walk.
-inline int16_t FirstInList(const IndexList& list) { return list.NrElem > 0 ? list.FirstElem : -1; }
-inline int16_t NextInList(const IndexList& list, int16_t slot) { return list.Slot[slot].Next; }
 
 inline bool IsPlayer(int player) { return player >= 0 && player < PLAYER_RECORDS; }
 inline bool IsCell(int16_t cell) { return cell >= 0 && cell < gListMap.NrElem; }
@@ -17,6 +12,10 @@ inline bool IsShipType(int type) { return type >= 0 && type < SHIP_TYPES; }
 // A fleet or station in use is the one its cell names.
 bool IsFleetInUse(int16_t fleet);
 bool IsStationInUse(int16_t station);
+
+// A population after a change: a rise stops at the limit, but a population that stands above
+// its limit (after losing a megapolis) is never pulled down to it; its shrink is the growth's.
+int16_t ChangedPopulation(int32_t population, int32_t change, int32_t limit);
 
 // The player in turn, -1 when nobody's turn has begun.
 inline int PlayerInTurn() { return IsPlayer(gAktPlayerNr) ? gAktPlayerNr : -1; }

@@ -166,8 +166,7 @@ static void CompleteBuilding(Planet& p, int slot) {
   p.BuildingDone[slot] = 1;
   int android = ResearchTraitLevel(owner, RGROUP_ANDROID_WORKERS);
   if (android >= 0 && IsFactoryBuilding(type)) {
-    int32_t population = p.Population + gParam.androidworkersbonus[android];
-    p.Population = ToInt16(population < p.MaxPopulation ? population : p.MaxPopulation);
+    p.Population = ChangedPopulation(p.Population, gParam.androidworkersbonus[android], p.MaxPopulation);
   }
   LogBuildingCompleted(p, type);
   if (type == BUILDING_BABYLON_PROJECT) {

@@ -273,7 +273,8 @@ struct WorldPass {
   uint8_t PathUsed[PATH_STEPS];
   int16_t PlayerCell[PLAYER_RECORDS];  // players' references, checked once the tables are read
   int16_t PlayerPlanet[PLAYER_RECORDS];
-  const char* Section;  // what is being read, for the message about a file that ends early
+  int16_t FleetCell[MAX_FLEETS];  // the fleets' MapNr, for the checks of the cells' links
+  const char* Section;            // what is being read, for the message about a file that ends early
   int SectionIndex;
 };
 
@@ -628,6 +629,7 @@ static bool StreamFleets(ByteStream& s, WorldPass& p) {
     if (!StreamList(s, p, path, PATH_STEPS, p.PathUsed)) return false;
     for (int16_t k = path.FirstElem; k != -1; k = path.Slot[k].Next) StreamI16(s, f.Direction[k]);
     if (!Complete(s, p) || !CheckFleet(p, f, n)) return false;
+    p.FleetCell[n] = f.MapNr;
   }
   return true;
 }
@@ -721,10 +723,77 @@ static bool CheckReferences(const WorldPass& p) {
   return Refuse("hibás gSelectedMapNr (%d)", int(p.Values.SelectedMapNr));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Links between the cells and what stands on them: a cell names the planet, fleet, station and
+// anomaly whose MapNr is that cell, each of them is named by its cell (so no two of a kind share
+// a cell), and a planet shares its cell with no station or anomaly, nor a station with an
+// anomaly. The rules trust these links; a file that breaks them would send them off the tables.
+
+struct CellLink {
+  Table Kind;
+  int16_t MapCell::*Field;
+  const char* FieldName;
+};
+static const CellLink CELL_LINKS[] = {
+    {T_PLANET, &MapCell::PlanetNr, "PlanetNr"},
+    {T_FLEET, &MapCell::FleetNr, "FleetNr"},
+    {T_STATION, &MapCell::StationNr, "StationNr"},
+    {T_ANOMALY, &MapCell::AnomalyNr, "AnomalyNr"},
+};
+
+// The cell a record in use stands on.
+static int16_t CellOf(const WorldPass& p, Table kind, int16_t n) {
+  switch (kind) {
+    case T_PLANET: return p.Planets[n].MapNr;
+    case T_FLEET: return p.FleetCell[n];
+    case T_STATION: return p.Stations[n].MapNr;
+    case T_ANOMALY: return p.Anomalies[n].MapNr;
+    default: return -1;
+  }
+}
+
+static bool CheckCellNames(const WorldPass& p, int16_t cell, const CellLink& link) {
+  const int16_t n = p.Map[cell].*link.Field;
+  if (n == -1 || CellOf(p, link.Kind, n) == cell) return true;
+  return Refuse("cella #%d: %s (%d) a(z) %d. cellán áll", cell, link.FieldName, n, CellOf(p, link.Kind, n));
+}
+
+static bool CheckNamedByItsCell(const WorldPass& p, const CellLink& link) {
+  const IndexList& list = *p.List[link.Kind];
+  const char* what = TABLE_NAMES[link.Kind];
+  for (int16_t n = list.FirstElem; n != -1; n = list.Slot[n].Next) {
+    const int16_t cell = CellOf(p, link.Kind, n);
+    const int16_t named = p.Map[cell].*link.Field;
+    if (named == n) continue;
+    if (named != -1) return Refuse("két %s (#%d és #%d) áll a(z) %d. cellán", what, named, n, cell);
+    return Refuse("%s #%d: a(z) %d. cella nem őt nevezi meg", what, n, cell);
+  }
+  return true;
+}
+
+static bool CheckLinks(const WorldPass& p) {
+  const IndexList& map = *p.List[T_MAP];
+  for (int16_t cell = map.FirstElem; cell != -1; cell = map.Slot[cell].Next) {
+    for (const CellLink& link : CELL_LINKS) {
+      if (!CheckCellNames(p, cell, link)) return false;
+    }
+    const MapCell& c = p.Map[cell];
+    if (c.PlanetNr != -1 && (c.StationNr != -1 || c.AnomalyNr != -1)) {
+      return Refuse("cella #%d: bolygó mellett űrállomás vagy anomália", cell);
+    }
+    if (c.StationNr != -1 && c.AnomalyNr != -1)
+      return Refuse("cella #%d: űrállomás és anomália együtt", cell);
+  }
+  for (const CellLink& link : CELL_LINKS) {
+    if (!CheckNamedByItsCell(p, link)) return false;
+  }
+  return true;
+}
+
 static bool StreamWorld(ByteStream& s, WorldPass& p) {
   return StreamPlayers(s, p) && StreamGameBlockChecked(s, p) && StreamMap(s, p) && StreamPlanets(s, p) &&
          StreamFleets(s, p) && StreamAnomalies(s, p) && StreamStations(s, p) && StreamTailChecked(s, p) &&
-         CheckReferences(p);
+         CheckReferences(p) && CheckLinks(p);
 }
 
 // ---------------------------------------------------------------------------------------------

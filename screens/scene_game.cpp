@@ -3,6 +3,7 @@
 // in-game menu, the map drag and the game's keys.
 #include "audio/sound.h"
 #include "fx/particles.h"
+#include "game/game_step.h"
 #include "gfx/cursor.h"
 #include "gfx/fade.h"
 #include "gfx/filetable.h"

@@ -8,14 +8,15 @@
 
 #include "app/clock.h"
 #include "app/random.h"
+#include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
-#include "rules/headless.h"
 #include "rules/turns.h"
 #include "screens/input.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
 #include "world/world.h"
+#include "world/world_hash.h"
 
 // clang-format off
 constexpr int SCRIPT_LINES = 4096;

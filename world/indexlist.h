@@ -34,6 +34,12 @@ void DeleteElem(IndexList& list, int16_t slot);
 int16_t GetFirstElem(IndexList& list);  // cursor moves to the slot after the one returned
 int16_t GetNextElem(IndexList& list);   // -1 once the walk is over
 
+// A walk that leaves the cursor alone (so the rules it calls may walk the same list): it follows
+// the used chain; take the next slot before acting on the current one, so that deleting the
+// current record does not end the walk.
+inline int16_t FirstInList(const IndexList& list) { return list.NrElem > 0 ? list.FirstElem : -1; }
+inline int16_t NextInList(const IndexList& list, int16_t slot) { return list.Slot[slot].Next; }
+
 // A list read back from outside (a save file) is fit to be used only when this holds: the
 // capacity lies in 1..capacity (at most INDEXLIST_SLOTS), NrElem matches the used chain, both
 // chains stay inside the capacity, are free of loops and repeats, are linked consistently both

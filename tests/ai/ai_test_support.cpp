@@ -1,6 +1,7 @@
 #include "ai_test_support.h"
 
 #include "ai/execution.h"
+#include "game/game_step.h"
 #include "rules/battle.h"
 #include "rules/fleets.h"
 #include "rules/movement.h"

@@ -11,15 +11,16 @@
 #include "ai_test_support.h"
 #include "app/random.h"
 #include "data/parameters.h"
+#include "game/headless.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
-#include "rules/headless.h"
 #include "rules/movement.h"
 #include "rules/paths.h"
 #include "rules/research.h"
 #include "rules/turns.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "app/log.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "rules/headless.h"
+#include "game/headless.h"
 #include "rules/turns.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 

@@ -109,6 +109,51 @@ TEST_F(Game, FailedDisplayStillWritesTheSettings) {
   EXPECT_EQ(ReadFile(Dir + "/profile.dat").size(), 12u);
 }
 
+// Without any display mode the game runs in a window, but only this time: the settings file
+// keeps full screen (and, as always after a failed search, the default mode).
+TEST_F(Game, AWindowAfterAFailedModeSearchIsForThisRunOnly) {
+  WriteFile(Dir + "/orbelune.cfg", "fullscreen=1\nresolution=1280x1024\n");
+  gFake.ModeCount = 0;
+  FakePostMessage(MSG_CLOSE, 0, 0);
+  EXPECT_EQ(GameMain(), 0);
+  std::string log = LogOf(Dir);
+  EXPECT_TRUE(Has(log, "Error Code: 1103\n"));
+  EXPECT_TRUE(Has(log,
+                  "Felbont\xE1s: 1024x768@0, Form\xE1tum: X8R8G8B8 - 32 bit, Ablakos m\xF3"
+                  "d\n"))
+      << log;
+  std::string cfg = ReadFile(Dir + "/orbelune.cfg");
+  EXPECT_TRUE(Has(cfg, "fullscreen=1\n")) << cfg;
+  EXPECT_TRUE(Has(cfg, "resolution=1024x768\n")) << cfg;
+}
+
+// A start that stops before the clock runs has run no time and drawn no frame.
+TEST_F(Game, AnEarlyStopSummarisesARunOfNoTime) {
+  const struct {
+    const char* What;
+    void (*Break)();
+    const char* Code;
+  } cases[] = {
+      {"old DirectX", [] { gFake.Machine.DirectXMajor = 7; }, "Error Code: 101\n"},
+      {"no display", [] { gFake.VideoFails = true; },
+       "] *** Hiba! A grafikus r\xE9teg nem indult el: no video (test)\n"
+       "\n*** Kritikus hiba! ***\n"},
+  };
+  for (const auto& c : cases) {
+    InstallFakePlatform();
+    std::filesystem::remove(Dir + "/orbelune.log");
+    c.Break();
+    EXPECT_EQ(GameMain(), 0) << c.What;
+    std::string log = LogOf(Dir);
+    EXPECT_TRUE(Has(log, c.Code)) << c.What;
+    EXPECT_TRUE(Has(log,
+                    "\n--- Kil\xE9p\xE9s\n\n Fut\xE1sid\xF5: 0 \xF3ra 0 perc 0 m\xE1sodperc\n"
+                    " Max. FPS: 0.0\n \xC1tlag FPS: 0.0\n"))
+        << c.What << "\n"
+        << log;
+  }
+}
+
 TEST_F(Game, SecondCopyLeavesAtOnce) {
   int held = SysAcquireInstance(INSTANCE_MUTEX_NAME);
   ASSERT_GE(held, 0);

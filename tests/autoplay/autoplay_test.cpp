@@ -1,11 +1,12 @@
 // The autoplay tool's work: its command line, its report line, whole games with the save check
 // and with --load, and a world hash that does not depend on slot numbers.
-#include "rules/autoplay.h"
+#include "game/autoplay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,12 +14,13 @@
 #include "data/language.h"
 #include "data/pak.h"
 #include "data/parameters.h"
+#include "game/headless.h"
 #include "rules/economy_internal.h"
-#include "rules/headless.h"
 #include "save/savegame.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 
@@ -75,6 +77,11 @@ TEST(AutoplayArgs, EveryOptionTakesItsValue) {
   ASSERT_TRUE(Parse({"--load", "save01.dat", "--seed", "0", "--max-turns", "3"}, &o));
   EXPECT_STREQ(o.LoadFile, "save01.dat");
   EXPECT_EQ(o.Seed, 0u);
+  EXPECT_EQ(o.SaveFile, nullptr);
+  EXPECT_EQ(o.SaveTurn, -1);  // without --save-turn: at the end
+  ASSERT_TRUE(Parse({"--save", "end.dat", "--save-turn=12", "--load", "save01.dat"}, &o));
+  EXPECT_STREQ(o.SaveFile, "end.dat");
+  EXPECT_EQ(o.SaveTurn, 12);
 }
 
 TEST(AutoplayArgs, BadArgumentsAreRefusedWithTheReason) {
@@ -103,6 +110,11 @@ TEST(AutoplayArgs, BadArgumentsAreRefusedWithTheReason) {
       {{"seed"}, false},
       {{"--load", "a.dat", "--players", "2"}, false},
       {{"--random-order", "--load", "a.dat"}, false},
+      {{"--save", ""}, false},
+      {{"--save-turn", "5"}, false},  // nothing to save
+      {{"--save", "s.dat", "--save-turn", "-1"}, false},
+      {{"--save", "s.dat", "--save-turn", "1000001"}, false},
+      {{"--save", "s.dat", "--save-turn", "0"}, true},
       {{"--size", "8X32", "--density", "10"}, true},
       {{"--help"}, true},
   };
@@ -162,6 +174,18 @@ TEST(AutoplayReport, OneJsonLineWithEveryField) {
   r.End = AUTOPLAY_STUCK;
   FormatAutoplayJson(r, line, sizeof line);
   EXPECT_NE(std::string(line).find("\"reason\":\"steplimit\""), std::string::npos) << line;
+
+  // With --save, the game turn and the hash of the world in the file close the line.
+  r.SaveWanted = 1;
+  r.SavedTurn = 12;
+  r.SavedHash = 0x0123456789abcdefull;
+  FormatAutoplayJson(r, line, sizeof line);
+  EXPECT_NE(std::string(line).find("\"hash\":\"00ab00cd00ef0012\",\"save_turn\":12,"
+                                   "\"save_hash\":\"0123456789abcdef\"}"),
+            std::string::npos)
+      << line;
+  r.SaveWanted = 0;
+  FormatAutoplayJson(r, line, sizeof line);
 
   // A short buffer gets a cut, terminated line.
   char small[16];
@@ -309,6 +333,63 @@ TEST_F(AutoplayGame, ALoadedGameGoesOnWithComputersAndABrokenFileChangesNothing)
     EXPECT_EQ(r.Turns, 3 + 5);  // five more game turns
   }
   EXPECT_EQ(CheckWorldInvariants(), "");
+}
+
+// Saves of real games: written in the game turn asked for, or at the end, as files that load
+// back into the world that was saved, in the game's slot folder too; saving changes no game.
+TEST_F(AutoplayGame, SavesOfRealGamesLoadBackAsTheWorldThatWasSaved) {
+  const std::string dir = ScratchDir();
+  const struct {
+    const char* What;
+    uint32_t Seed;
+    int Players, MaxTurns, SaveTurn;
+    int8_t End;
+    int WantTurn;  // -1: the turn of the game's end
+  } cases[] = {
+      {"in game turn 4", 3, 4, 40, 4, AUTOPLAY_GAME_OVER, 4},
+      {"at the turn limit", 11, 4, 6, -1, AUTOPLAY_MAX_TURNS, 6},
+      {"a turn after the limit: at the end", 11, 4, 6, 50, AUTOPLAY_MAX_TURNS, 6},
+      {"a finished game", 3, 2, 100, -1, AUTOPLAY_GAME_OVER, -1},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir + "/game.dat";
+    AutoplayOptions o = SmallGame(c.Seed, c.Players, c.MaxTurns);
+    AutoplayResult plain, saved;
+    ASSERT_EQ(Play(o, &plain), AUTOPLAY_EXIT_DONE) << c.What;
+    o.SaveFile = path.c_str();
+    o.SaveTurn = c.SaveTurn;
+    ASSERT_EQ(Play(o, &saved), AUTOPLAY_EXIT_DONE) << c.What;
+    ASSERT_EQ(saved.End, c.End) << c.What;
+    const std::string report = Report(saved);
+    EXPECT_EQ(report.substr(0, report.find(",\"save_turn\"")) + "}", Report(plain)) << c.What;
+    const int want = c.WantTurn >= 0 ? c.WantTurn : saved.Turns - 1;
+    EXPECT_EQ(saved.SavedTurn, want) << c.What;
+
+    ASSERT_TRUE(LoadGameFromFile(path.c_str())) << c.What << ": " << gSaveError;
+    EXPECT_EQ(gTurnNr, want) << c.What;
+    EXPECT_EQ(SavedWorldHash(), saved.SavedHash) << c.What;
+    EXPECT_EQ(gGameOver != 0, c.End == AUTOPLAY_GAME_OVER && c.WantTurn < 0) << c.What;
+    EXPECT_EQ(CheckWorldInvariants(), "") << c.What;
+  }
+
+  // The file is a slot file: the load dialog lists it by its name and loads it.
+  ChangeDir cd(dir);
+  ASSERT_TRUE(std::filesystem::create_directories("savegame"));
+  std::filesystem::copy_file("game.dat", "savegame/save03.dat");
+  ListSaveSlots();
+  ASSERT_FALSE(gSaveSlotInfo[2].Empty);
+  EXPECT_STREQ(gSaveSlotInfo[2].Name, "autoplay seed 3 after 19 turns");
+  EXPECT_TRUE(LoadSlot(2)) << gSaveError;
+
+  // A file that cannot be written: the run is reported, with its own exit code.
+  AutoplayOptions o = SmallGame(3, 2, 5);
+  o.SaveFile = "no/such/folder/game.dat";
+  AutoplayResult r;
+  std::string error;
+  EXPECT_EQ(Play(o, &r, &error), AUTOPLAY_EXIT_SAVE_FAILED);
+  EXPECT_NE(error.find("no/such/folder/game.dat: "), std::string::npos) << error;
+  EXPECT_EQ(r.SavedTurn, -1);
+  EXPECT_EQ(r.Turns, 5);
 }
 
 TEST(AutoplayData, AFolderWithoutTheTextFilesIsUnreadable) {

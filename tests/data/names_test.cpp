@@ -142,6 +142,30 @@ TEST(DrawPlayerName, HumansAndEmptyPoolsGetTheDefaultName) {
   ResetLanguage();
 }
 
+TEST(DrawPlayerName, TheDefaultNameIsFilledAsItsTextWasChecked) {
+  const struct {
+    const char* Text;
+    const char* Want;  // for player 2
+  } cases[] = {
+      {"Player %d", "Player 3"},
+      {"Player %2d", "Player  3"},
+      {"Player %i", "Player 3"},
+      {"P%-3d!", "P3  !"},
+      {"Spieler %03i", "Spieler 003"},
+      {"%d%% ready", "3% ready"},
+      {"Player", "Player"},
+      {"Player %s", ""},  // refused by the loader: no text
+      {"Player %d of %d", ""},
+  };
+  gPlayer[2].IsHuman = 1;
+  for (const auto& c : cases) {
+    SetDefaultPlayerName(c.Text);
+    DrawPlayerName(2);
+    EXPECT_STREQ(gPlayer[2].Name, c.Want) << c.Text;
+  }
+  ResetLanguage();
+}
+
 TEST(DrawPlayerName, LeastUsedNamesComeFirst) {
   std::string players = "[Insectoid]\nZzk\nKrr\nTik\n";
   LoadNamesFrom(nullptr, &players);

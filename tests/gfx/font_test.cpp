@@ -331,6 +331,15 @@ TEST_F(TextDraws, LinesBreakAtBarsAndStartInTheGivenColour) {
   EXPECT_EQ(gQuads[2].Left, 95);
   EXPECT_EQ(gQuads[2].Top, 8);
 
+  // A line keeps its first 515 characters; the next line still follows.
+  for (size_t length : {515u, 516u, 600u}) {
+    gQuads.clear();
+    std::string wide = std::string(length, 'A') + "|B";
+    DrawTextLines(&Toy, wide.c_str(), 0, 0, ALIGN_LEFT, WHITE);
+    ASSERT_EQ(gQuads.size(), 516u) << length;
+    EXPECT_EQ(gQuads.back().SrcLeft, 4) << length;  // the B
+  }
+
   // Only the first 4091 characters are drawn.
   gQuads.clear();
   std::string many = std::string(4090, 'A') + "|B";

@@ -37,6 +37,35 @@ TEST(ModeList, RealModesThenCommonSizesThatFitTheDesktop) {
 
   count = BuildModeList(real, 4, &desktop, out, 2);  // never beyond the capacity
   EXPECT_EQ(count, 2);
+
+  // A driver's placeholder without a size is no mode.
+  const DisplayMode placeholder{0, 0, 0, 0};
+  count = BuildModeList(&placeholder, 1, &small, out, MAX_DISPLAY_MODES);
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(Listed(out, count, placeholder));
+}
+
+TEST(CursorSpace, AWindowPointInScreenPixelsOrInPixelsOfTheStretchedMode) {
+  const struct {
+    const char* What;
+    CursorGeometry Geometry;
+    int WindowX, WindowY;
+    int WantX, WantY;
+  } cases[] = {
+      {"window", {false, 100, 50, 1024, 768, 1024, 768}, 10, 20, 110, 70},
+      {"window above and left of the screen", {false, -30, -5, 800, 600, 1024, 768}, 0, 0, -30, -5},
+      {"point outside the window", {false, 100, 50, 1024, 768, 1024, 768}, -20, 800, 80, 850},
+      {"full screen, mode as large as the desktop", {true, 0, 0, 1024, 768, 1024, 768}, 500, 300, 500, 300},
+      {"full screen, 640 x 480 stretched", {true, 0, 0, 1280, 960, 640, 480}, 640, 480, 320, 240},
+      {"full screen, the far corner", {true, 0, 0, 1920, 1080, 1024, 768}, 1919, 1079, 1023, 767},
+      {"full screen without a device yet", {true, 0, 0, 1920, 1080, 0, 0}, 100, 200, 100, 200},
+  };
+  for (const auto& c : cases) {
+    int x = 0, y = 0;
+    WindowPointToCursorSpace(c.Geometry, c.WindowX, c.WindowY, &x, &y);
+    EXPECT_EQ(x, c.WantX) << c.What;
+    EXPECT_EQ(y, c.WantY) << c.What;
+  }
 }
 
 TEST(PolledTimers, ALateTimerFiresOnce) {

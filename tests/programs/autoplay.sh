@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # orbelune-autoplay: short computer-only games from the game folder's data end with exit 0 and
 # one JSON line; a seed replays its game; a game saved and loaded back every game turn ends like
-# the plain run; bad arguments, unreadable data and refused save files get their exit codes.
+# the plain run; --save writes a game that --load plays on and the game finds in its slot folder;
+# bad arguments, unreadable data, refused and unwritable save files get their exit codes.
 set -euo pipefail
 GAME="$1"; BUILD="$2"
 AUTOPLAY="$GAME/orbelune-autoplay"
@@ -51,6 +52,22 @@ printf '%s\n' "$line" | grep -Eq '"seed":77,"players":3,"size":"9x8","turns":1,"
 [ "$(play --seed 77 --players 3 --size 9x8 --max-turns 1 | untimed)" != \
   "$(play --seed 78 --players 3 --size 9x8 --max-turns 1 | untimed)" ] || fail "seeds 77 and 78 gave the same game"
 
+# --save writes a save file in the game turn asked for (the game is not changed by it) or at the
+# end; --load plays it on; copied into the slot folder, the file is the game's slot 1.
+plain=$(play --seed 9 --players 4 --size small --max-turns 30 | untimed)
+saved=$("$AUTOPLAY" --seed 9 --players 4 --size small --max-turns 30 --save "$WORK/turn5.dat" --save-turn 5) \
+  || fail "exit $? with --save"
+printf '%s\n' "$saved" | grep -Eq ',"save_turn":5,"save_hash":"[0-9a-f]{16}"\}$' || fail "no save in the report: $saved"
+[ "$(printf '%s\n' "$saved" | untimed | sed -E 's/,"save_turn".*$/}/')" = "$plain" ] || fail "--save changed the game: $saved"
+[ "$(head -c 4 turn5.dat)" = "SAVE" ] || fail "turn5.dat is no save file"
+play --load "$WORK/turn5.dat" --max-turns 3 > /dev/null
+"$AUTOPLAY" --seed 10 --players 3 --size small --max-turns 4 --save "$WORK/end.dat" | grep -q '"save_turn":4,' \
+  || fail "no save at the end of the run"
+mkdir -p savegame && cp end.dat savegame/save01.dat
+play --load "$WORK/savegame/save01.dat" --max-turns 2 > /dev/null
+[ "$(head -c 68 savegame/save01.dat | tail -c 64 | tr -d '\000')" = "autoplay seed 10 after 4 turns" ] \
+  || fail "the save is not named after the run"
+
 # --log writes the run's log; --data reads another folder (here the game folder itself).
 play --seed 6 --players 2 --size small --max-turns 3 --log "$WORK/run.log" --data "$GAME" > /dev/null
 grep -aq "parameters.txt" run.log || fail "the log names no data file"
@@ -72,6 +89,8 @@ expect_exit 2 --seed abc
 expect_exit 2 --max-turns 0
 expect_exit 2 --bogus
 expect_exit 2 --load x.dat --players 2
+expect_exit 2 --save-turn 3
+expect_exit 2 --save x.dat --save-turn -3
 grep -q "usage: orbelune-autoplay" err.txt || fail "no usage text"
 expect_exit 2 --density 5  # below the parameters' lowest density
 grep -q "density" err.txt || fail "no reason for the density: $(cat err.txt)"
@@ -93,4 +112,11 @@ expect_exit 3 --load truncated.dat
 grep -q "refused" err.txt || fail "no reason for the refused file: $(cat err.txt)"
 { printf 'EVAS'; tail -c +5 truncated.dat; } > signature.dat
 expect_exit 3 --load signature.dat
+
+# A save file that cannot be written: the report still comes, with exit code 4.
+set +e; "$AUTOPLAY" --seed 2 --players 2 --size small --max-turns 2 --save "$WORK/no-such-folder/x.dat" > out.txt 2> err.txt
+got=$?; set -e
+[ "$got" -eq 4 ] || fail "expected exit 4 for an unwritable save, got $got"
+grep -q '"save_turn":-1' out.txt || fail "no report for the unwritable save: $(cat out.txt)"
+grep -q "not written" err.txt || fail "no reason for the unwritable save: $(cat err.txt)"
 echo "autoplay: all checks passed"

@@ -24,7 +24,7 @@ printf 'langname=Deutsch\r\n' > lang/lang_deu.txt
 "$GAME/orbelune_config" > tool.out 2> tool.err &
 TOOL_PID=$!
 TITLE='^Orbelune - Config v1\.02$'
-LAUNCHER=$(timeout 20 xdotool search --sync --onlyvisible --name "$TITLE" | head -n1)
+LAUNCHER=$(find_window 20 "$TITLE")
 [ -n "$LAUNCHER" ] || { echo "no launcher"; cat tool.err; exit 1; }
 sleep 0.5
 "$WORK/x11_snapshot" "$LAUNCHER" "$WORK/launcher.png"
@@ -80,9 +80,9 @@ xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 103 click 1
 set +e; timeout 20 tail --pid="$TOOL_PID" -f /dev/null; wait "$TOOL_PID"; CODE=$?; set -e
 TOOL_PID=""
 [ "$CODE" -eq 0 ] || { echo "tool exit code $CODE"; cat tool.err; exit 1; }
-GAME_WINDOW=$(timeout 20 xdotool search --sync --name '^Orbelune v1\.03$' | head -n1)
+GAME_WINDOW=$(find_window 20 '^Orbelune v1\.03$')
 [ -n "$GAME_WINDOW" ] || { echo "Play started no game"; exit 1; }
-GAME_PID=$(xdotool getwindowpid "$GAME_WINDOW")
+GAME_PID=$(xdotool getwindowpid "$GAME_WINDOW" 2> /dev/null || pgrep -nx orbelune)
 mode_logged() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null | grep -q "Beállítandó felbontás"; }
 wait_until 20 mode_logged || true
 iconv -f CP1250 -t UTF-8 orbelune.log | grep -q "\] Beállítandó felbontás: Felbontás: 800x600@" \

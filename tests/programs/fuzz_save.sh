@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the save game loader and the profile reader with libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) for about a minute each (ORBELUNE_FUZZ_SECONDS), starting from real
-# saves of sample worlds; fails when either target finds a crash or a broken property. The
-# findings are kept in save-fuzz/work/artifacts. Arguments: game dir, build dir, source dir.
+# saves of sample worlds and of a game that computer players played; fails when either target
+# finds a crash or a broken property. The findings are kept in save-fuzz/work/artifacts.
+# Arguments: game dir, build dir, source dir.
 set -euo pipefail
+GAME_DIR="$(cd "$1" && pwd)"
 BUILD_DIR="$(cd "$2" && pwd)"
 SOURCE_DIR="$3"
 FUZZ="$BUILD_DIR/save-fuzz"
@@ -20,6 +22,8 @@ mkdir -p "$WORK/save-seeds" "$WORK/profile-seeds" "$WORK/save-corpus" "$WORK/pro
   "$WORK/artifacts"
 cd "$WORK"
 "$FUZZ/tests/fuzz/fuzz_save_seeds" save-seeds profile-seeds
+"$GAME_DIR/orbelune-autoplay" --seed 5 --players 4 --size small --max-turns 30 --save-turn 12 \
+  --save "$WORK/save-seeds/played.dat" > /dev/null
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -21,7 +21,7 @@ cd "$WORK"
 ln -s "$GAME/orbelune.pak" orbelune.pak
 "$GAME/orbelune" > stdout.txt 2> stderr.txt &
 GAME_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^Orbelune v1\.03$' | head -n1)
+WINDOW=$(find_window 20 '^Orbelune v1\.03$')
 [ -n "$WINDOW" ] || { echo "no game window"; exit 1; }
 
 # The title screen's layers are made once everything is loaded; then it fades in and the

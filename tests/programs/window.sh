@@ -3,9 +3,11 @@
 # exits at once without a log, and closing the window (as a window manager's close button
 # does) ends the run with exit code 0, the settings file written and the log complete from
 # its header through the system report, the display set-up and the run summary to its footer.
+# Then nine more starts in a row: each one shows a real window on the X server.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/window"
+STARTS=10
 rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
 export XDG_RUNTIME_DIR="$WORK/run"
 unset SDL_VIDEODRIVER
@@ -15,11 +17,26 @@ GAME_PID=""
 STOP_ON_EXIT=(GAME_PID)
 start_x_server "$WORK" "$SRC"
 
+# Starts the game in the current folder and waits until its window is mapped on the X server.
+start_game() {
+  "$GAME/orbelune" > stdout.txt 2> stderr.txt &
+  GAME_PID=$!
+  WINDOW=$(find_window 20 '^Orbelune v1\.03$')
+  [ -n "$WINDOW" ] && return 0
+  echo "start $1: no game window"; cat stderr.txt; [ -f orbelune.log ] && iconv -f CP1250 -t UTF-8 orbelune.log
+  exit 1
+}
+
+# Closes the window as a window manager does and expects a clean end.
+close_game() {
+  "$WORK/x11_close" "$WINDOW"
+  set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e
+  GAME_PID=""
+  [ "$CODE" -eq 0 ] || { echo "start $1: exit code $CODE"; cat stderr.txt; exit 1; }
+}
+
 cd "$WORK/first"
-"$GAME/orbelune" > stdout.txt 2> stderr.txt &
-GAME_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^Orbelune v1\.03$' | head -n1)
-[ -n "$WINDOW" ] || { echo "no game window"; exit 1; }
+start_game 1
 
 cd "$WORK/second"
 timeout 5 "$GAME/orbelune"
@@ -27,10 +44,8 @@ timeout 5 "$GAME/orbelune"
 kill -0 "$GAME_PID"   # the first copy is undisturbed
 
 sleep 1.5             # let it run some frames
-"$WORK/x11_close" "$WINDOW"
-set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e
-GAME_PID=""
-[ "$CODE" -eq 0 ] || { echo "exit code $CODE"; cat "$WORK/first/stderr.txt"; exit 1; }
+cd "$WORK/first"
+close_game 1
 
 cd "$WORK/first"
 iconv -f CP1250 -t UTF-8 orbelune.log > log.txt
@@ -41,6 +56,7 @@ expect_line "^--- Rendszerinfomációk$"
 expect_line "^ Fizikai processzorok száma: [0-9]"
 expect_line "^ Operációs rendszer: Linux "
 expect_line "^ DirectX verzió: 8.1$"
+expect_line "^ Driver: \[x11\]$"
 expect_line "^--- Videokártya információk$"
 expect_line "^ Maximális textúraméret: "
 expect_line "^--- Felbontások és formátumok$"
@@ -61,4 +77,11 @@ tail -n1 log.txt | grep -q "^<-- Naplózás vége: \[.*\] -->$" || { echo "no fo
 grep -q "^resolution=1024x768$" orbelune.cfg
 grep -q "^fullscreen=1$" orbelune.cfg
 grep -q "^lang=eng$" orbelune.cfg
-echo "window ok"
+
+for start in $(seq 2 "$STARTS"); do
+  mkdir -p "$WORK/start$start"; cd "$WORK/start$start"
+  start_game "$start"
+  close_game "$start"
+  iconv -f CP1250 -t UTF-8 orbelune.log | grep -q "^ Driver: \[x11\]$" || { echo "start $start: not on X"; exit 1; }
+done
+echo "window ok ($STARTS starts)"

@@ -1,18 +1,25 @@
 # Shared by the program tests that need an X server (sourced, not a test itself): checks for
 # Xvfb and xdotool, builds the small X helpers (x11_close, x11_snapshot) into $WORK and starts
 # Xvfb on a 1024x768x24 screen as $DISPLAY. When the script exits, the PIDs held in the
-# variables named in STOP_ON_EXIT are ended first, then the server.
+# variables named in STOP_ON_EXIT are ended first, then every game still running in the work
+# folder (a game another program started), then the server.
 STOP_ON_EXIT=()
+X_WORK=""
 
 stop_x_server() {
   for name in "${STOP_ON_EXIT[@]}"; do
     [ -n "${!name:-}" ] && kill "${!name}" 2> /dev/null || true
+  done
+  local pid
+  for pid in $(pgrep -x orbelune || true); do
+    case "$(readlink "/proc/$pid/cwd" 2> /dev/null)" in "$X_WORK"*) kill "$pid" 2> /dev/null || true ;; esac
   done
   kill "$XVFB_PID" 2> /dev/null || true
 }
 
 start_x_server() {  # WORK SRC
   local work="$1" src="$2"
+  X_WORK="$work"
   command -v Xvfb > /dev/null || { echo "Xvfb is missing (run scripts/setup.sh)"; exit 1; }
   command -v xdotool > /dev/null || { echo "xdotool is missing (run scripts/setup.sh)"; exit 1; }
   cc -O "$src/tests/programs/x11_close.c" -o "$work/x11_close" -lX11
@@ -32,4 +39,17 @@ wait_until() {  # SECONDS COMMAND...: true as soon as the command succeeds, fals
     sleep 0.1
   done
   return 1
+}
+
+# The first visible window whose name matches PATTERN, waiting up to SECONDS; empty when none
+# appeared. Asks again and again: a short-lived window (the renderer's probe) may vanish while
+# xdotool looks at it.
+find_window() {  # SECONDS PATTERN
+  local window=""
+  for _ in $(seq 1 $(($1 * 10))); do
+    window=$(xdotool search --onlyvisible --name "$2" 2> /dev/null | head -n1 || true)
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 0
 }

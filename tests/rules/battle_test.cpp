@@ -9,11 +9,11 @@
 #include "battle_test_support.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
 #include "rules/battle_view.h"
 #include "rules/fleets.h"
 #include "rules/movement.h"
 #include "rules/paths.h"
+#include "support/economy_test_support.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 

@@ -4,14 +4,15 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/log.h"
 #include "app/random.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
+#include "support/economy_test_support.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
@@ -187,7 +188,7 @@ TEST(Growth, OnlyThePlayerInTurnIsRecomputedAndFreePlanetsHaveNone) {
   EXPECT_EQ(gPlanet[free].MaxPopulation, 0);
 }
 
-TEST(Growth, APlanetAboveItsLimitShrinksToTheLimitAndNoFurther) {
+TEST(Growth, APlanetAboveItsLimitShrinksByItsGrowthEachTurnDownToTheLimit) {
   MakeWorld(CREDO_EXPANSIONIST);
   gParam.cost[BUILDING_MEGAPOLIS] = 500;
   int16_t planet = PutPlanet(CellAt(3, 3), PLANET_DESERT, SIZE_LARGE, 0, 600);
@@ -197,15 +198,17 @@ TEST(Growth, APlanetAboveItsLimitShrinksToTheLimitAndNoFurther) {
   ASSERT_TRUE(DeleteBuilding(planet, 0));  // the megapolis goes: the limit falls to 4.10
   EXPECT_EQ(gPlanet[planet].MaxPopulation, 410);
   EXPECT_EQ(gPlanet[planet].Growth, -15);  // growth 0.15 turned into a shrink
-  int last = gPlanet[planet].Population;
+  // 6.00, 5.85, 5.70 ... 4.20, then the last step of 0.10 ends at the limit.
+  std::vector<int> seen;
   for (int turn = 0; turn < 20; turn++) {
     ApplyGrowth();
     UpdateGrowth();
-    EXPECT_LE(gPlanet[planet].Population, last);
-    EXPECT_GE(gPlanet[planet].Population, 410);
-    last = gPlanet[planet].Population;
+    seen.push_back(gPlanet[planet].Population);
   }
-  EXPECT_EQ(gPlanet[planet].Population, 410);
+  std::vector<int> want;
+  for (int population = 585; population > 410; population -= 15) want.push_back(population);
+  while (want.size() < seen.size()) want.push_back(410);
+  EXPECT_EQ(seen, want);
   EXPECT_EQ(gPlanet[planet].Growth, 0);
   EXPECT_WORLD_SOUND();
 }
@@ -485,6 +488,7 @@ TEST(Construction, AndroidWorkersAddPopulationForFactoriesOnly) {
       {"bomber factory", BUILDING_BOMBER_FACTORY, 300, 400},
       {"city", BUILDING_CITY, 300, 300},
       {"capped at the limit", BUILDING_FACTORY, 380, 410},
+      {"above the limit: left as it is", BUILDING_FACTORY, 500, 500},
   };
   for (const Case& c : cases) {
     MakeWorld(CREDO_WARMONGER);

@@ -4,10 +4,10 @@
 
 #include "battle_test_support.h"
 #include "data/parameters.h"
-#include "economy_test_support.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
+#include "support/economy_test_support.h"
 #include "support/world_fixture.h"
 
 #define EXPECT_WORLD_SOUND() EXPECT_EQ(CheckWorldInvariants(), "")

@@ -159,8 +159,9 @@ TEST(SaveLayout, HeaderPlayersAndGameBlockSitWhereTheFormatSays) {
 
 TEST(SaveLayout, RecordsKeepTheirFieldOffsetsAndZeroFillers) {
   BuildSampleWorld(Options(8, 8, 2, 12));
-  MapCell& cell = gMap[9];
-  cell.FleetNr = -1;
+  int16_t free = 9;
+  while (gMap[free].FleetNr != -1) free++;  // a cell without a fleet: FleetNr is -1
+  MapCell& cell = gMap[free];
   cell.Distance = 0x0BCD;
   Planet& planet = gPlanet[0];
   planet.FighterOutput = 0x11223344;
@@ -170,7 +171,7 @@ TEST(SaveLayout, RecordsKeepTheirFieldOffsetsAndZeroFillers) {
   Bytes b = SaveImage();
   SaveLayout l = ParseLayout(b);
 
-  int32_t c = l.Cell.at(9);
+  int32_t c = l.Cell.at(free);
   EXPECT_EQ(I16At(b, c + 26), -1);
   EXPECT_EQ(I16At(b, c + 34), 0x0BCD);
   EXPECT_EQ(b[c + 25], 0);
@@ -257,6 +258,38 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
   const int32_t cells = 8 * 8 - 4;
   const int fleet0 = l.FleetList.Slots[0];
   const int32_t fleetAt = l.FleetHead.at(fleet0);
+  // For the links between cells and records: two fleets, planet 0, a station, an anomaly and a
+  // cell with nothing on it, where the sample world has them.
+  const int fleet1 = l.FleetList.Slots[1];
+  const int station = l.StationList.Slots[0];
+  const int anomaly = l.AnomalyList.Slots[0];
+  const int16_t fleetCell = gFleet[fleet0].MapNr, otherFleetCell = gFleet[fleet1].MapNr;
+  const int16_t planetCell = gPlanet[0].MapNr, stationCell = gStation[station].MapNr;
+  const int16_t anomalyCell = gAnomaly[anomaly].MapNr;
+  int16_t emptyCell = 0;
+  while (gMap[emptyCell].PlanetNr != -1 || gMap[emptyCell].FleetNr != -1 || gMap[emptyCell].StationNr != -1 ||
+         gMap[emptyCell].AnomalyNr != -1) {
+    emptyCell++;
+  }
+  ASSERT_LT(emptyCell, cells);
+  const std::string fleetElsewhere =
+      "FleetNr (" + std::to_string(fleet0) + ") a(z) " + std::to_string(fleetCell) + ". cellán";
+  const std::string fleetUnnamed =
+      "flotta #" + std::to_string(fleet0) + ": a(z) " + std::to_string(fleetCell);
+  const std::string stationElsewhere =
+      "StationNr (" + std::to_string(station) + ") a(z) " + std::to_string(emptyCell) + ".";
+  const std::string anomalyUnnamed = "anomália #" + std::to_string(anomaly) + ": a(z)";
+  // A record moved onto another cell: its MapNr, and the links of both cells.
+  auto moveStation = [=](Bytes& b, const SaveLayout& l, int16_t to) {
+    PutI16(b, l.Station.at(station), to);
+    PutI16(b, l.Cell.at(stationCell) + 28, -1);
+    PutI16(b, l.Cell.at(to) + 28, station);
+  };
+  auto moveAnomaly = [=](Bytes& b, const SaveLayout& l, int16_t to) {
+    PutI16(b, l.Anomaly.at(anomaly) + 2, to);
+    PutI16(b, l.Cell.at(anomalyCell) + 30, -1);
+    PutI16(b, l.Cell.at(to) + 30, anomaly);
+  };
 
   // clang-format off
   const BrokenCase cases[] = {
@@ -390,6 +423,32 @@ TEST(SaveLoad, BrokenFilesAreRefusedAndTheGameStaysAsItWas) {
       {"selected cell outside the map", [](Bytes& b, const SaveLayout& l) { PutI32(b, l.Tail + 20, 60); },
        "gSelectedMapNr (60)"},
       {"a byte too many", [](Bytes& b, const SaveLayout&) { b.push_back(0); }, "1"},
+      // Links between the cells and what stands on them.
+      {"cell naming a fleet that stands on another cell",
+       [=](Bytes& b, const SaveLayout& l) { PutI16(b, l.Cell.at(emptyCell) + 26, fleet0); },
+       fleetElsewhere.c_str()},
+      {"fleet its cell does not name",
+       [=](Bytes& b, const SaveLayout& l) { PutI16(b, l.Cell.at(fleetCell) + 26, -1); }, fleetUnnamed.c_str()},
+      {"two fleets on one cell",
+       [=](Bytes& b, const SaveLayout& l) {
+         PutI16(b, l.FleetHead.at(fleet1) + 2, fleetCell);
+         PutI16(b, l.Cell.at(otherFleetCell) + 26, -1);
+       },
+       "két flotta"},
+      {"cell naming a planet that stands on another cell",
+       [=](Bytes& b, const SaveLayout& l) { PutI16(b, l.Cell.at(emptyCell) + 20, 0); }, "PlanetNr (0) a(z)"},
+      {"station on a cell that names none",
+       [=](Bytes& b, const SaveLayout& l) { PutI16(b, l.Station.at(station), emptyCell); },
+       stationElsewhere.c_str()},
+      {"anomaly its cell does not name",
+       [=](Bytes& b, const SaveLayout& l) { PutI16(b, l.Cell.at(anomalyCell) + 30, -1); },
+       anomalyUnnamed.c_str()},
+      {"planet and station on one cell",
+       [=](Bytes& b, const SaveLayout& l) { moveStation(b, l, planetCell); }, "bolygó mellett"},
+      {"planet and anomaly on one cell",
+       [=](Bytes& b, const SaveLayout& l) { moveAnomaly(b, l, planetCell); }, "bolygó mellett"},
+      {"station and anomaly on one cell",
+       [=](Bytes& b, const SaveLayout& l) { moveAnomaly(b, l, stationCell); }, "űrállomás és anomália"},
   };
   // clang-format on
 

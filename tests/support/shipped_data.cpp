@@ -6,7 +6,7 @@
 #include "data/codepage.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "rules/headless.h"
+#include "game/headless.h"
 #include "support/test_support.h"
 
 void ReadShippedText(const char* name, void (*read)(FileStream*)) {

@@ -7,9 +7,9 @@
 
 #include "app/log.h"
 #include "data/codepage.h"
+#include "game/autoplay.h"
+#include "game/headless.h"
 #include "platform/sys.h"
-#include "rules/autoplay.h"
-#include "rules/headless.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
   }
   const std::string logFile = Absolute(options.LogFile);
   const std::string loadFile = Absolute(options.LoadFile);
+  const std::string saveFile = Absolute(options.SaveFile);
   if (options.LoadFile) options.LoadFile = loadFile.c_str();
+  if (options.SaveFile) options.SaveFile = saveFile.c_str();
   const fs::path dataFolder = options.DataDir ? fs::path(options.DataDir) : GameFolder(argv[0]);
   if (!EnterDataFolder(dataFolder)) return AUTOPLAY_EXIT_USAGE;
   if (options.LogFile && !OpenLogAt(logFile.c_str())) {
@@ -100,5 +102,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "orbelune-autoplay: save check: %d saves loaded back\n", int(result.SaveChecks));
   }
   if (result.Failure[0]) PrintError("save check failed: ", result.Failure);
+  if (code == AUTOPLAY_EXIT_SAVE_FAILED) PrintError("the save file was not written: ", error);
   return Finish(code);
 }

@@ -1,6 +1,6 @@
 // A game without a screen: starts a game from a set-up, runs the game's logic steps at full
 // speed, records every window a step would open and closes it at once, lets the computer
-// players play and a caller give the human players' orders; and a hash of the whole world.
+// players play and a caller give the human players' orders.
 #pragma once
 #include <cstdint>
 
@@ -80,10 +80,3 @@ bool HumanRightClick(int16_t cell);
 // planned, 0 without a way, -1 when the fleet is not the human's in turn.
 int HumanPlanMove(int16_t fleet, int16_t target);
 bool HumanEndTurn();  // the end-turn control
-
-// A 64-bit hash of every field of every record in use (map cells, planets, fleets with their
-// paths, anomalies, stations, the players with their message logs) and of the game-wide values,
-// taken field by field so that padding never counts. Records are taken in list order and a
-// reference counts by the place of the record it names in that order, never by slot number,
-// so a loaded game (whose free slots come in another order) hashes like the one saved.
-uint64_t WorldHash();

@@ -1,4 +1,4 @@
-#include "rules/headless.h"
+#include "game/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/execution.h"
 #include "data/language.h"
 #include "data/parameters.h"
 #include "rules/battle.h"
@@ -19,6 +20,7 @@
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
+#include "world/world_hash.h"
 
 namespace {
 
@@ -147,6 +149,38 @@ TEST_F(Headless, FiftyGameTurnsOfHumansWhoOnlyEndTheirTurns) {
     for (int f = 0; f < RESEARCH_FIELDS; f++) levels += pl.ResLevel[f];
     EXPECT_GT(levels, RESEARCH_FIELDS) << p;  // research has raised some level
     EXPECT_GT(pl.MessageLog.NrLines, 0) << p;
+  }
+}
+
+// Every event message in a player's log, whichever rule wrote it, ends with " |" so that an
+// empty line follows it: the line before each turn header is empty, and so is the last line.
+// With the shipped English and Hungarian texts, humans and computer players.
+TEST_F(Headless, EveryEventMessageIsFollowedByAnEmptyLine) {
+  for (const char* language : {"eng", "hun"}) {
+    if (strcmp(language, "eng") != 0) {
+      ChangeDir data(ORBELUNE_GAME_DIR);
+      LoadLanguage(language);
+    }
+    InstallComputerPlayers();
+    GameSetup setup = DrawSetup(31, 2, 3);
+    ASSERT_TRUE(StartHeadlessGame(31, setup));
+    RunHeadless(40, 400000);
+    int entries = 0;
+    for (int p = 0; p < gNrPlayers; p++) {
+      const TextLog& log = gPlayer[p].MessageLog;
+      std::string before = "";  // an empty line stands before the first header too
+      for (int i = 0; i < log.NrLines; i++) {
+        const std::string line = MessageLine(&log, i);
+        if (line.compare(0, 2, "$2") == 0) {
+          entries++;
+          EXPECT_EQ(before, "") << language << ", player " << p << ", line " << i;
+        }
+        before = line;
+      }
+      EXPECT_EQ(before, "") << language << ", player " << p << ": the last line";
+    }
+    EXPECT_GT(entries, 50) << language;
+    EXPECT_GT(gHeadless.WindowCount[HWIN_LEVEL_UP], 0) << language;
   }
 }
 

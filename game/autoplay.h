@@ -11,6 +11,7 @@ constexpr int AUTOPLAY_EXIT_DONE = 0;
 constexpr int AUTOPLAY_EXIT_RULE_ERROR = 1;  // a rule logged an "*** Error" line
 constexpr int AUTOPLAY_EXIT_USAGE = 2;       // bad arguments or unreadable data
 constexpr int AUTOPLAY_EXIT_LOAD_REFUSED = 3;
+constexpr int AUTOPLAY_EXIT_SAVE_FAILED = 4;  // the --save file could not be written
 
 constexpr int AUTOPLAY_DEFAULT_PLAYERS = 4;
 constexpr int32_t AUTOPLAY_DEFAULT_TURNS = 500;
@@ -37,11 +38,14 @@ struct AutoplayOptions {
   const char* DataDir;   // nullptr: the game folder
   const char* LogFile;   // nullptr: no log file
   const char* LoadFile;  // nullptr: a new game
+  const char* SaveFile;  // nullptr: no save file
+  int32_t SaveTurn;      // --save-turn: the game turn to save in; -1 at the end of the run
 };
 
 void DefaultAutoplayOptions(AutoplayOptions* options);
 // False, with the reason in `error`, for an unknown option, a missing, malformed or
-// out-of-range value, or --load together with an option of the new-game set-up.
+// out-of-range value, --load together with an option of the new-game set-up, or --save-turn
+// without --save.
 bool ParseAutoplayArgs(int argc, const char* const* argv, AutoplayOptions* options, char* error,
                        int errorSize);
 
@@ -66,6 +70,9 @@ struct AutoplayResult {
   uint64_t Hash;                     // WorldHash at the end
   int32_t SaveChecks;                // saves taken and loaded back (--save-check; not in the report)
   char Failure[AUTOPLAY_TEXT_SIZE];  // the first failed save check, "" when none (Windows-1250)
+  uint8_t SaveWanted;                // --save was given: the two values below are reported
+  int32_t SavedTurn;                 // gTurnNr of the world written to the file, -1 none
+  uint64_t SavedHash;                // SavedWorldHash of that world
 };
 
 // A clock in nanoseconds for the timings; the tool passes the platform's counter.
@@ -76,9 +83,12 @@ using AutoplayClock = uint64_t (*)();
 bool AutoplayDataReadable(char* missing, int size);
 
 // Plays the game the options ask for with the data already loaded: a new game drawn from the
-// seed, or the file of --load with a computer player in every seat. Returns the exit code;
-// the result is filled when the game ran (codes 0 and 1). Codes 2 and 3 leave the reason in
-// `error` (Windows-1250, as the save loader words it).
+// seed, or the file of --load with a computer player in every seat. With --save it writes the
+// game as a save file, in the first step of game turn --save-turn (or later) at which nothing
+// moves or fights and the computer player in turn has not begun, or else at the end: a finished
+// game as it ended, a game stopped at the turn limit at that moment of its last turn. Returns
+// the exit code; the result is filled when the game ran (codes 0, 1 and 4). Codes 2, 3 and 4
+// leave the reason in `error` (Windows-1250, as the save code words it).
 int PlayAutoplay(const AutoplayOptions& options, AutoplayClock clock, AutoplayResult* result, char* error,
                  int errorSize);
 

@@ -1,4 +1,4 @@
-#include "rules/autoplay.h"
+#include "game/autoplay.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -11,22 +11,26 @@
 #include "app/random.h"
 #include "data/filestream.h"
 #include "data/parameters.h"
+#include "game/game_step.h"
+#include "game/headless.h"
 #include "rules/battle.h"
 #include "rules/economy_internal.h"
-#include "rules/headless.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 #include "save/savegame.h"
 #include "world/newgame.h"
+#include "world/world_hash.h"
 
 const char AUTOPLAY_USAGE[] =
     "usage: orbelune-autoplay [--players N] [--size small|medium|large|WxH]\n"
     "                         [--density sparse|medium|dense|PERCENT] [--seed S] [--max-turns T]\n"
     "                         [--random-order] [--data DIR] [--log FILE] [--save-check] [--load FILE]\n"
+    "                         [--save FILE [--save-turn T]]\n"
     "Plays a game between computer players without screen or sound and prints one JSON line.\n"
     "Defaults: 4 players, medium map, medium density, seed 1, at most 500 game turns, data from\n"
-    "the game folder. Exit codes: 0 finished, 1 a rule logged an error, 2 bad arguments or\n"
-    "unreadable data, 3 the --load file was refused.\n";
+    "the game folder. --save writes the game as a save file at its end, or in game turn T.\n"
+    "Exit codes: 0 finished, 1 a rule logged an error, 2 bad arguments or unreadable data,\n"
+    "3 the --load file was refused, 4 the --save file could not be written.\n";
 
 namespace {
 
@@ -109,6 +113,8 @@ enum OptionId {
   OPT_LOG,
   OPT_SAVE_CHECK,
   OPT_LOAD,
+  OPT_SAVE,
+  OPT_SAVE_TURN,
   OPT_HELP
 };
 
@@ -130,6 +136,8 @@ const OptionName OPTIONS[] = {
     {"--log", OPT_LOG, true, "a file name"},
     {"--save-check", OPT_SAVE_CHECK, false, nullptr},
     {"--load", OPT_LOAD, true, "a save file"},
+    {"--save", OPT_SAVE, true, "a file name"},
+    {"--save-turn", OPT_SAVE_TURN, true, "a game turn from 0 to 1000000"},
     {"--help", OPT_HELP, false, nullptr},
 };
 
@@ -162,6 +170,11 @@ bool ApplyOption(OptionId id, const char* value, AutoplayOptions* o) {
     case OPT_LOG: o->LogFile = value; return value[0] != '\0';
     case OPT_SAVE_CHECK: o->SaveCheck = 1; break;
     case OPT_LOAD: o->LoadFile = value; return value[0] != '\0';
+    case OPT_SAVE: o->SaveFile = value; return value[0] != '\0';
+    case OPT_SAVE_TURN:
+      if (!ReadNumber(value, 0, AUTOPLAY_TURN_LIMIT, &number)) return false;
+      o->SaveTurn = int32_t(number);
+      break;
     case OPT_HELP: o->Help = 1; break;
   }
   return true;
@@ -182,6 +195,7 @@ void DefaultAutoplayOptions(AutoplayOptions* options) {
   options->Density = 1;
   options->Seed = 1;
   options->MaxTurns = AUTOPLAY_DEFAULT_TURNS;
+  options->SaveTurn = -1;
 }
 
 bool ParseAutoplayArgs(int argc, const char* const* argv, AutoplayOptions* options, char* error,
@@ -211,6 +225,7 @@ bool ParseAutoplayArgs(int argc, const char* const* argv, AutoplayOptions* optio
                 "--load continues the game in the file: --players, --size, --density and "
                 "--random-order do not apply");
   }
+  if (options->SaveTurn >= 0 && !options->SaveFile) return Fail(error, errorSize, "--save-turn needs --save");
   return true;
 }
 
@@ -242,6 +257,11 @@ struct Session {
   uint64_t AINanos;
   bool SaveCheck;
   int32_t CheckedTurn;  // the game turn of the last save check
+  uint32_t Seed;
+  const char* SaveFile;  // --save, nullptr none
+  int32_t SaveTurn;      // the game turn from which the file is written, -1 only at the end
+  bool SaveDone;         // written, or tried and failed
+  char SaveError[SAVE_ERROR_SIZE];
   AutoplayResult* Result;
 };
 Session gSession;
@@ -302,7 +322,26 @@ void SaveAndLoadBack() {
   BeginGameSession(false);
 }
 
+// The game as a save file, named after the run so that the load dialog tells it apart.
+void WriteSaveFile() {
+  gSession.SaveDone = true;
+  snprintf(gSaveName, sizeof gSaveName, "autoplay seed %u after %d turns", unsigned(gSession.Seed),
+           int(gTurnNr));
+  if (!SaveGameToFile(gSession.SaveFile)) {
+    snprintf(gSession.SaveError, sizeof gSession.SaveError, "%s", gSaveError);
+    return;
+  }
+  gSession.Result->SavedTurn = gTurnNr;
+  gSession.Result->SavedHash = SavedWorldHash();
+}
+
+bool SaveDue() {
+  return gSession.SaveFile && !gSession.SaveDone && gSession.SaveTurn >= 0 && gTurnNr >= gSession.SaveTurn &&
+         NothingInFlight();
+}
+
 void ComputerStep() {
+  if (SaveDue()) WriteSaveFile();
   if (gSession.SaveCheck && gTurnNr != gSession.CheckedTurn && NothingInFlight()) {
     gSession.CheckedTurn = gTurnNr;
     SaveAndLoadBack();
@@ -316,14 +355,31 @@ void ComputerStep() {
   gSession.AINanos += gSession.Clock() - start;
 }
 
-void InstallComputers(bool saveCheck, AutoplayClock clock, AutoplayResult* result) {
+void InstallComputers(const AutoplayOptions& o, AutoplayClock clock, AutoplayResult* result) {
   gSession = Session{};
   gSession.Inner = gComputerPlayer;
   gSession.Clock = clock;
-  gSession.SaveCheck = saveCheck;
+  gSession.SaveCheck = o.SaveCheck != 0;
   gSession.CheckedTurn = -1;
+  gSession.Seed = o.Seed;
+  gSession.SaveFile = o.SaveFile;
+  gSession.SaveTurn = o.SaveTurn;
   gSession.Result = result;
+  result->SaveWanted = o.SaveFile ? 1 : 0;
+  result->SavedTurn = -1;
   gComputerPlayer.Step = ComputerStep;
+}
+
+// A game stopped at its turn limit is saved at the moment of its last turn at which a save holds
+// the whole game (a few steps on); a finished or stuck game as it stands.
+bool SaveAtTheEnd(int8_t end, char* error, int size) {
+  if (!gSession.SaveDone && end == AUTOPLAY_MAX_TURNS) {
+    gSession.SaveTurn = gTurnNr;
+    for (int64_t i = 0; i < AUTOPLAY_TURN_STEPS && !gSession.SaveDone && !gGameOver; i++) HeadlessStep();
+  }
+  if (!gSession.SaveDone) WriteSaveFile();
+  if (gSession.Result->SavedTurn >= 0) return true;
+  return Fail(error, size, "%s: %s", gSession.SaveFile, gSession.SaveError);
 }
 
 void RemoveComputers() { gComputerPlayer = gSession.Inner; }
@@ -405,10 +461,8 @@ int PlayAutoplay(const AutoplayOptions& options, AutoplayClock clock, AutoplayRe
   } else if (!StartNewGame(options, error, errorSize)) {
     return AUTOPLAY_EXIT_USAGE;
   }
-  InstallComputers(options.SaveCheck, clock, result);
+  InstallComputers(options, clock, result);
   result->End = PlayTurns(options.MaxTurns);
-  RemoveComputers();
-  DetachHeadless();
 
   AutoplayResult& r = *result;
   r.Seed = options.Seed;
@@ -423,7 +477,11 @@ int PlayAutoplay(const AutoplayOptions& options, AutoplayClock clock, AutoplayRe
   r.Hash = WorldHash();
   r.AIMicros = int64_t(gSession.AINanos / 1000);
   r.WallMicros = int64_t((clock() - start) / 1000);
-  return r.Errors > 0 ? AUTOPLAY_EXIT_RULE_ERROR : AUTOPLAY_EXIT_DONE;
+  int code = r.Errors > 0 ? AUTOPLAY_EXIT_RULE_ERROR : AUTOPLAY_EXIT_DONE;
+  if (options.SaveFile && !SaveAtTheEnd(r.End, error, errorSize)) code = AUTOPLAY_EXIT_SAVE_FAILED;
+  RemoveComputers();
+  DetachHeadless();
+  return code;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -470,8 +528,13 @@ int FormatAutoplayJson(const AutoplayResult& r, char* out, int size) {
   w.Array("planets", r.Planets, players);
   w.Array("stations", r.Stations, players);
   w.Array("ships", r.Ships, players);
-  w.Add(",\"errors\":%d,\"wall_us\":%lld,\"ai_us\":%lld,\"hash\":\"%016llx\"}", int(r.Errors),
+  w.Add(",\"errors\":%d,\"wall_us\":%lld,\"ai_us\":%lld,\"hash\":\"%016llx\"", int(r.Errors),
         static_cast<long long>(r.WallMicros), static_cast<long long>(r.AIMicros),
         static_cast<unsigned long long>(r.Hash));
+  if (r.SaveWanted) {
+    w.Add(",\"save_turn\":%d,\"save_hash\":\"%016llx\"", int(r.SavedTurn),
+          static_cast<unsigned long long>(r.SavedHash));
+  }
+  w.Add("}");
   return w.Length;
 }

@@ -1,5 +1,6 @@
-// Helpers of the economy and research tests: finished buildings, a wide message log, a small
-// language with the texts the economy writes, and the log text read back.
+// Helpers of the tests of the rules and of the game step: finished buildings, a wide message log,
+// a small language with the texts the economy writes, the log text read back, and a small game
+// of home planets.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,3 +16,8 @@ void WideLog(int player);
 std::string LogText(int player);  // the lines joined with "\n"
 // Loads a language with the turn header, the building names and the economy's log texts.
 void LoadEconomyLanguage();
+
+// A 12 × 10 map with n players, each on a large home planet of his type with a finished
+// factory, research center and city; players 0 .. humans−1 are human. Nobody is in turn.
+void MakeTurnGame(int n, int humans);
+int16_t HomeCell(int player);  // the cell of his home planet

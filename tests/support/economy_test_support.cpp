@@ -1,9 +1,11 @@
-#include "economy_test_support.h"
+#include "support/economy_test_support.h"
 
 #include "data/language.h"
 #include "rules/economy.h"
 #include "rules/messages.h"
+#include "rules/research.h"
 #include "support/test_support.h"
+#include "support/world_fixture.h"
 
 void Finish(int16_t planet, int slot, int type) {
   Planet& p = gPlanet[planet];
@@ -47,3 +49,23 @@ void LoadEconomyLanguage() {
   ResetLanguage();
   LoadLanguage("eng");
 }
+
+void MakeTurnGame(int n, int humans) {
+  MakeTestMap(12, 10);
+  SetupTestPlayers(n);
+  for (int p = 0; p < n; p++) {
+    gPlayer[p].IsHuman = p < humans ? 1 : 0;
+    int16_t planet =
+        PutPlanet(CellAt(1 + 4 * (p / 3), 1 + 4 * (p % 3)), p % PLANET_TYPES, SIZE_LARGE, p, 500);
+    Finish(planet, 0, BUILDING_FACTORY);
+    Finish(planet, 1, BUILDING_RESEARCH_CENTER);
+    Finish(planet, 2, BUILDING_CITY);
+    UpdateMaxPopulation(planet);
+    UpdateMaxPlanets(p);
+    UpdateMaxShips(p);
+  }
+  gTurnPos = -1;
+  gAktPlayerNr = -1;
+}
+
+int16_t HomeCell(int player) { return gPlanet[gPlayer[player].HomePlanetNr].MapNr; }
