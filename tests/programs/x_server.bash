@@ -1,6 +1,7 @@
 # Shared by the program tests that need an X server (sourced, not a test itself): checks for
 # Xvfb and xdotool, builds the small X helpers (x11_close, x11_snapshot) into $WORK and starts
-# Xvfb on a 1024x768x24 screen as $DISPLAY. When the script exits, the PIDs held in the
+# Xvfb on a 1024x768x24 screen as $DISPLAY (without the server reset that follows the last client
+# leaving, during which a new client would be refused). When the script exits, the PIDs held in the
 # variables named in STOP_ON_EXIT are ended first, then every game still running in the work
 # folder (a game another program started), then the server.
 STOP_ON_EXIT=()
@@ -24,11 +25,14 @@ start_x_server() {  # WORK SRC
   command -v xdotool > /dev/null || { echo "xdotool is missing (run scripts/setup.sh)"; exit 1; }
   cc -O "$src/tests/programs/x11_close.c" -o "$work/x11_close" -lX11
   cc -O "$src/tests/programs/x11_snapshot.c" -o "$work/x11_snapshot" -lX11 -lpng
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
   XVFB_PID=$!
   trap stop_x_server EXIT
-  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  for _ in $(seq 1 600); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
+  # The server answers before the test goes on.
+  wait_until 30 xdotool getdisplaygeometry > /dev/null 2>&1 || { echo "Xvfb does not answer"; exit 1; }
 }
 
 wait_until() {  # SECONDS COMMAND...: true as soon as the command succeeds, false after SECONDS
