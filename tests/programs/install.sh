@@ -7,7 +7,8 @@
 # with --windowed, reads the archive of PREFIX/share/orbelune and writes its settings into
 # ~/.config/orbelune (keeping full screen there) and its log and profile into
 # $XDG_DATA_HOME/orbelune; the installed tool lists the archive's languages, saves Hungarian into
-# that same settings file, and its Play starts the installed game, which reads it.
+# that same settings file, and its Play starts the installed game, which reads it. Pictures of
+# the installed game's title screen and of the tool's launcher are left in the work folder.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/install"
@@ -63,8 +64,8 @@ GAME_PID=""
 STOP_ON_EXIT=(TOOL_PID GAME_PID)
 start_x_server "$WORK" "$SRC"
 
-printf 'until scene 100\nexpect scene 100\n' > "$WORK/title.txt"
-"$P/bin/orbelune" --windowed --script "$WORK/title.txt" > "$WORK/game.out" 2> "$WORK/game.err" \
+printf 'until scene 100\nexpect scene 100\nwait 150\nshot title.png\n' > "$WORK/title.txt"
+"$P/bin/orbelune" --windowed --script "$WORK/title.txt" --shots "$WORK" > "$WORK/game.out" 2> "$WORK/game.err" \
   || fail "the installed game failed: $(cat "$WORK/game.err")"
 CFG="$HOME/.config/orbelune/orbelune.cfg"
 USERDIR="$XDG_DATA_HOME/orbelune"
@@ -84,6 +85,8 @@ TOOL_PID=$!
 TITLE='^Orbelune - Config v1\.02$'
 LAUNCHER=$(find_window 20 "$TITLE")
 [ -n "$LAUNCHER" ] || fail "no launcher: $(cat "$WORK/tool.err")"
+sleep 0.5
+"$WORK/x11_snapshot" "$LAUNCHER" "$WORK/launcher.png"  # left for a look: the installed picture
 SETTINGS=$(open_tool_settings "$LAUNCHER" "$TITLE")
 [ -n "$SETTINGS" ] || fail "Configure opened no settings dialog"
 sleep 0.5
