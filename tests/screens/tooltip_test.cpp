@@ -3,6 +3,7 @@
 // Hungarian texts; the fade of the box in and out as the cursor moves; the box's place at the
 // four edges of the screen; and every tooltip of a large game in mid-course fitting the screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,22 +13,29 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "data/language.h"
 #include "data/pak.h"
 #include "data/parameters.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
+#include "gfx/display.h"
 #include "gfx/fade.h"
 #include "gfx/filetable.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
+#include "gfx/texture.h"
+#include "platform/fake_platform.h"
 #include "rules/battle.h"
 #include "rules/battle_view.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
+#include "screens/scenes.h"
 #include "screens/tooltip_texts.h"
 #include "screens/tooltips.h"
+#include "support/scene_rig.h"
+#include "support/shipped_display.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
 
@@ -631,6 +639,13 @@ TEST(TooltipPlace, FourEdges) {
 // ---------------------------------------------------------------------------------------------
 // The shipped texts, rule parameters and fonts of the game folder.
 
+// English first, the other language over it, as the game loads them.
+void UseLanguage(const char* code) {
+  ResetLanguage();
+  LoadLanguage("eng");
+  if (strcmp(code, "eng") != 0) LoadLanguage(code);
+}
+
 class ShippedTooltips : public testing::Test {
  protected:
   void SetUp() override {
@@ -653,12 +668,6 @@ class ShippedTooltips : public testing::Test {
     ResetLanguage();
     SetDefaultParameters();
     delete Cwd;
-  }
-  // English first, the other language over it, as the game loads them.
-  void UseLanguage(const char* code) {
-    ResetLanguage();
-    LoadLanguage("eng");
-    if (strcmp(code, "eng") != 0) LoadLanguage(code);
   }
   ChangeDir* Cwd = nullptr;
 };
@@ -821,6 +830,215 @@ TEST_F(ShippedTooltips, EveryTooltipOfALargeGameFitsTheScreen) {
     printf("%s: %d tooltips, widest %d pixels (key %d), tallest %d pixels (key %d)\n", language, fit.Composed,
            fit.Widest, fit.WidestKey, fit.Tallest, fit.TallestKey);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing on a real device (SDL's offscreen driver) with the shipped pictures and fonts.
+
+struct DrawnQuad {
+  float Left, Top, Right, Bottom;
+  uint32_t Colour;
+  GfxTexture* Texture;
+};
+std::vector<DrawnQuad> gDrawn;
+void (*gRealDrawQuad)(GfxTexture*, const float[8], const float[4], uint32_t, int) = nullptr;
+
+void RecordQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb, int blend) {
+  float left = std::min({xy[0], xy[2], xy[4], xy[6]}), right = std::max({xy[0], xy[2], xy[4], xy[6]});
+  float top = std::min({xy[1], xy[3], xy[5], xy[7]}), bottom = std::max({xy[1], xy[3], xy[5], xy[7]});
+  gDrawn.push_back(DrawnQuad{left, top, right, bottom, argb, texture});
+  gRealDrawQuad(texture, xy, src, argb, blend);
+}
+
+class TooltipDrawing : public ShippedDisplayTest {
+ protected:
+  void SetUp() override {
+    ShippedDisplayTest::SetUp();
+    if (HasFatalFailure()) return;
+    gTextureSlot[TEX_TOOLTIP].Wanted = true;
+    for (int i = 0; i < FONTS; i++) gTextureSlot[TEX_FONT + i].Wanted = true;
+    CreateWantedTextures();
+    LoadFonts();
+    InitScreenTweens();
+    gRealDrawQuad = gPlatform.DrawQuad;
+    gPlatform.DrawQuad = RecordQuad;
+  }
+  void TearDown() override {
+    gPlatform.DrawQuad = gRealDrawQuad;
+    MouseOver = 0;
+    gTooltip = TooltipState{};
+    InitScreenTweens();
+    ShippedDisplayTest::TearDown();
+    InitFonts();
+    ResetTestWorld();
+    ResetLanguage();
+    SetDefaultParameters();
+  }
+  // The box of `key` fully faded in, drawn at a cursor position over black.
+  void DrawAt(int32_t key, int x, int y) {
+    ShowNow(key);
+    gTooltipTween.Value = 255;
+    gMouseX = x;
+    gMouseY = y;
+    DrawTooltip();
+  }
+};
+
+// The frame from the placed corner around the measured lines, each line 8 pixels inside it,
+// everything at the tween's alpha; nothing while the box is faded out or has no text.
+TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
+  UseLanguage("eng");
+  BuildWorld();
+  const GfxTexture* frame = gTextureSlot[TEX_TOOLTIP].Texture;
+  const GfxTexture* glyphs = gTextureSlot[TEX_FONT + FONT_SMALL].Texture;
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(glyphs, nullptr);
+  gDrawn.clear();
+  BeginSprites(false);
+  DrawAt(Cell(OWN), 1000, 740);  // bottom right: left of the edge, above the cursor
+  gTooltipTween.Value = 100.7f;
+  gDrawn.clear();
+  DrawTooltip();
+  EndSprites();
+  int32_t x = 0, y = 0;
+  PlaceTooltip(1000, 740, &x, &y);
+  ASSERT_EQ(gTooltip.NrLines, 5);
+  const int lineHeight = LineHeight(&gFont[FONT_SMALL]);
+  EXPECT_EQ(gTooltip.Height, 5 * lineHeight - 2);
+  EXPECT_EQ(x, 1007 - gTooltip.Width);
+  EXPECT_EQ(y, 740 - gTooltip.Height - 24);
+  float left = 2000, top = 2000, right = -1, bottom = -1;
+  std::vector<float> lineTops;
+  for (const DrawnQuad& q : gDrawn) {
+    EXPECT_EQ(q.Colour >> 24, 100u);
+    if (q.Texture == frame) {
+      left = std::min(left, q.Left), top = std::min(top, q.Top);
+      right = std::max(right, q.Right), bottom = std::max(bottom, q.Bottom);
+    } else {
+      ASSERT_EQ(q.Texture, glyphs);
+      // Inside the frame's 8-pixel border, give or take a glyph's own offset.
+      EXPECT_GE(q.Left, float(x + 8 - 2));
+      EXPECT_LE(q.Right, float(x + 8 + gTooltip.Width + 2));
+      if (std::find(lineTops.begin(), lineTops.end(), q.Top) == lineTops.end()) lineTops.push_back(q.Top);
+    }
+  }
+  EXPECT_FLOAT_EQ(left, float(x));
+  EXPECT_FLOAT_EQ(top, float(y));
+  EXPECT_FLOAT_EQ(right, float(x + gTooltip.Width + 16));
+  EXPECT_FLOAT_EQ(bottom, float(y + gTooltip.Height + 16));
+  EXPECT_EQ(lineTops.size(), 5u);
+
+  for (float alpha : {0.0f, -100.0f}) {
+    gTooltipTween.Value = alpha;
+    gDrawn.clear();
+    BeginSprites(false);
+    DrawTooltip();
+    EndSprites();
+    EXPECT_TRUE(gDrawn.empty()) << alpha;
+  }
+  gTooltipTween.Value = 255;
+  HideTooltip();
+  gDrawn.clear();
+  BeginSprites(false);
+  DrawTooltip();
+  EndSprites();
+  EXPECT_TRUE(gDrawn.empty());
+}
+
+// Sheets of boxes in both languages, left in the test work folder to be looked at: the traits,
+// the races, the research fields and traits, the buildings and modules, the action buttons,
+// the battle modifiers and the map cells. Each box must lie inside the screen.
+TEST_F(TooltipDrawing, SheetsOfEveryKindOfBox) {
+  std::vector<int32_t> keys;
+  for (int i = 0; i < TRAITS; i++) keys.push_back(TT_TRAIT + i);
+  for (int i = 0; i < PLAYABLE_RACES; i++) keys.push_back(TT_RACE + i);
+  for (int i = 0; i < RESEARCH_FIELDS; i++) keys.push_back(TT_RESEARCH_FIELD + i);
+  for (int i = 0; i < RTRAITS; i++) keys.push_back(TT_RESEARCH_TRAIT + i);
+  for (int i = 0; i < 4; i++) keys.push_back(TT_BUILDING_SLOT + i);
+  for (int i = 0; i < 5; i++) keys.push_back(TT_BUILDING_CHOICE + i);
+  for (int i = 0; i < 4; i++) keys.push_back(TT_MODULE_CHOICE + i);
+  for (int32_t k :
+       {TT_RANDOM_ORDER, TT_SHOW_TIPS, TT_END_TURN, TT_LAUNCH_COLONISER, TT_FOUND_COLONY, TT_CREATE_BASE,
+        TT_DELETE_BUILDING, TT_MODULE_SLOT, TT_DELETE_MODULE, TT_SPECIAL_BUILDING})
+    keys.push_back(k);
+  for (int i = 0; i < 9; i++) keys.push_back(TT_LEFT_MODIFIER + i);
+  for (int i = 0; i < 8; i++) keys.push_back(TT_RIGHT_MODIFIER + i);
+  for (int i = 1; i < PLANET_TRAITS; i++) keys.push_back(TT_COLONISED_TRAIT + i);
+  for (int16_t c : {OWN, ENEMY, FREE, FREE_WATER, STATION, ENEMY_STATION, ANOMALY}) keys.push_back(Cell(c));
+  const std::string folder = std::string(ORBELUNE_TEST_WORK) + "/tooltips";
+  mkdir(folder.c_str(), 0755);
+  std::vector<uint32_t> pixels(1024 * 768);
+  for (const char* language : {"eng", "hun"}) {
+    BuildWorld();
+    LoadParameters();  // the shipped values over the fixture's
+    UseLanguage(language);
+    gSelectedMapNr = OWN;
+    Me().Credo = CREDO_ALTERNATE_DIMENSION;
+    Me().ResLevel[RES_ENVIRONMENT] = 3;
+    OwnPlanet().Building[3] = BUILDING_SACRIFICAL_TEMPLE;
+    gAnomaly[gMap[ANOMALY].AnomalyNr].Owner = 1;
+    for (int m = 0; m < MODIFIERS; m++)
+      gBattleInfo.ModOn[SIDE_ATTACKER][m] = gBattleInfo.ModOn[SIDE_DEFENDER][m] = 1;
+    for (int r = 0; r < RTRAITS; r++) {
+      gParam.cond[r][0] = RES_ENVIRONMENT * 100 + 2;
+      gParam.cond[r][1] = RES_PROPULSION * 100 + 4;
+    }
+    // Two columns of six boxes per sheet.
+    for (size_t first = 0, sheet = 0; first < keys.size(); first += 12, sheet++) {
+      gPlatform.Clear(0xFF000000);
+      BeginSprites(false);
+      for (size_t i = first; i < keys.size() && i < first + 12; i++) {
+        const int cursorX = (i - first) % 2 == 0 ? 256 : 768;
+        const int cursorY = 8 + int((i - first) / 2) * 124;
+        DrawAt(keys[i], cursorX, cursorY);
+        int32_t x = 0, y = 0;
+        PlaceTooltip(cursorX, cursorY, &x, &y);
+        EXPECT_TRUE(x >= 1 && x + gTooltip.Width + 16 <= 1023 && y >= 0 && y + gTooltip.Height + 16 <= 767)
+            << language << " key " << keys[i];
+      }
+      EndSprites();
+      ASSERT_TRUE(gPlatform.ReadPixels(nullptr, 0, 0, 1024, 768, pixels.data()));
+      char name[64];
+      snprintf(name, sizeof name, "/%s_%02d.png", language, int(sheet));
+      EXPECT_TRUE(WritePngFile((folder + name).c_str(), 1024, 768, pixels.data()));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The running program: the hover pass of a real game feeds the tooltip pass.
+
+class TooltipInTheGame : public SceneRig {};
+
+TEST_F(TooltipInTheGame, ControlsAndCellsUnderTheCursor) {
+  ToMainMenu();
+  Click(MenuButton(0));
+  ASSERT_TRUE(StepUntil([] { return Scene == SCENE_SETUP && SubScene == 2; }));
+  Click({892, 724});  // start
+  ToHumansTurn();
+  MoveTo({940, 720});  // the end-turn button
+  Step(20);
+  EXPECT_EQ(MouseOver, TT_END_TURN);
+  EXPECT_STREQ(ShownTooltipText(), LangText(TXT_tt_endturn));
+  EXPECT_EQ(gTooltipTween.Value, 255);
+
+  // A planet the player sees, in the middle of the map view.
+  int16_t cell = -1;
+  for (int16_t c = 0; c < gListMap.NrElem && cell < 0; c++) {
+    const int x = gMap[c].X - gCameraX + 30, y = gMap[c].Y - gCameraY + 30;
+    if (gMap[c].PlanetNr >= 0 && gMap[c].Visible && x > 100 && x < 750 && y > 100 && y < 580) cell = c;
+  }
+  ASSERT_GE(cell, 0);
+  MoveTo({gMap[cell].X - gCameraX + 30, gMap[cell].Y - gCameraY + 30});
+  Step(20);
+  ASSERT_EQ(MouseOver, Cell(cell));
+  EXPECT_EQ(std::string(ShownTooltipText()), Tip(Cell(cell)));
+  EXPECT_NE(Tip(Cell(cell)), "");
+
+  MoveTo({1020, 200});  // beside the panels: nothing to explain
+  Step(20);
+  EXPECT_STREQ(ShownTooltipText(), "");
+  EXPECT_LT(gTooltipTween.Value, 0);
 }
 
 }  // namespace
