@@ -1,7 +1,8 @@
 // Tooltips: the text of every control and map cell of the table, composed over a small world with
 // marker texts (each names its key, formats show their values), and with the shipped English and
 // Hungarian texts; the fade of the box in and out as the cursor moves; the box's place at the
-// four edges of the screen; and every tooltip of a large game in mid-course fitting the screen.
+// four edges of the screen; every tooltip of a large game in mid-course fitting the screen; the
+// box drawn on a real device; and the tooltips of a running game under its cursor.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
