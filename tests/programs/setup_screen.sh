@@ -16,6 +16,11 @@ cc -O "$SRC/tests/programs/png_region.c" -o "$WORK/png_region" -lpng
 # is (93, 53). A click's command runs in the frame after it, hence a wait before what follows.
 row_x() { echo $((52 + 318 * ($1 % 2) + $2)); }
 row_y() { echo $((75 + 150 * ($1 / 2) + $2)); }
+past_splash() {  # the splash pictures skipped (Escape while they show), then the title screen
+  echo "until scene 5"; echo "wait 2"
+  for _ in 1 2 3; do echo "key Escape"; echo "wait 20"; done
+  echo "until scene 100"; echo "wait 60"; echo "expect popup -1"
+}
 name() {  # ROW TEXT [END]: the row's name emptied and typed anew, ended by Enter or END
   echo "click $(row_x "$1" 153) $(row_y "$1" 17)"; echo "wait 1"; echo "key End"
   for _ in $(seq 1 20); do echo "key Backspace"; done
@@ -23,9 +28,8 @@ name() {  # ROW TEXT [END]: the row's name emptied and typed anew, ended by Ente
 }
 
 {
+  past_splash
   cat << 'SCRIPT'
-until scene 100
-wait 60
 seed 20240607
 click 511 293            # new game
 until scene 500
@@ -117,21 +121,18 @@ run() {  # NAME LANG SCRIPT
   local dir="$WORK/$1"; mkdir -p "$dir/shots"
   ln -s "$GAME/orbelune.pak" "$dir/orbelune.pak"
   printf 'fullscreen=0\nlang=%s\n' "$2" > "$dir/orbelune.cfg"
-  (cd "$dir" && "$GAME/orbelune" --script "$3" --shots "$dir/shots" > stdout.txt 2> stderr.txt) \
+  (cd "$dir" && XDG_RUNTIME_DIR="$dir" "$GAME/orbelune" --script "$3" --shots "$dir/shots" > stdout.txt 2> stderr.txt) \
     || { echo "$1: exit $?"; cat "$dir/stderr.txt"; exit 1; }
   iconv -f CP1250 -t UTF-8 "$dir/orbelune.log" > "$dir/log.txt"
   if grep -q '^\*\*\* ' "$dir/log.txt"; then echo "$1: errors logged"; grep '^\*\*\* ' "$dir/log.txt"; exit 1; fi
 }
 
-run first eng "$WORK/game.txt"
-run second eng "$WORK/game.txt"
-grep -q '^hash [0-9a-f]\{16\}$' "$WORK/first/stdout.txt" || { echo "no hash"; cat "$WORK/first/stdout.txt"; exit 1; }
-cmp "$WORK/first/stdout.txt" "$WORK/second/stdout.txt" \
-  || { echo "a second run set up or generated another game"; diff "$WORK/first/stdout.txt" "$WORK/second/stdout.txt"; exit 1; }
-
+# The four runs go side by side, each copy of the game with a folder of its own for its lock.
+run first eng "$WORK/game.txt" & FIRST=$!
+run second eng "$WORK/game.txt" & SECOND=$!
 # Eight players with names as long as the field takes, then each popup, for the eye.
 {
-  echo "until scene 100"; echo "wait 60"; echo "click 511 293"; echo "until scene 500"; echo "wait 60"
+  past_splash; echo "click 511 293"; echo "until scene 500"; echo "wait 60"
   echo "move 623 194"; echo "wait 2"; echo "shot two.png"   # deleting is refused: drawn disabled
   echo "click 205 92"; echo "wait 1"; echo "type Évi"; echo "wait 30"; echo "shot typing.png"; echo "key Enter"
   for row in 2 3 4 5 6 7; do
@@ -148,13 +149,20 @@ cmp "$WORK/first/stdout.txt" "$WORK/second/stdout.txt" \
   echo "click 808 116"; echo "click 808 338"; echo "wait 2"; echo "shot small_sparse.png"
 } > "$WORK/looks.txt"
 
+run looks_eng eng "$WORK/looks.txt" & LOOKS_ENG=$!
+run looks_hun hun "$WORK/looks.txt" & LOOKS_HUN=$!
+for pid in $FIRST $SECOND $LOOKS_ENG $LOOKS_HUN; do wait "$pid"; done
+
+grep -q '^hash [0-9a-f]\{16\}$' "$WORK/first/stdout.txt" || { echo "no hash"; cat "$WORK/first/stdout.txt"; exit 1; }
+cmp "$WORK/first/stdout.txt" "$WORK/second/stdout.txt" \
+  || { echo "a second run set up or generated another game"; diff "$WORK/first/stdout.txt" "$WORK/second/stdout.txt"; exit 1; }
+
 brightest() { "$WORK/png_region" "$@"; }
 lit() {  # FILE X Y W H: something is drawn there
   local v; v=$(brightest "$@")
   [ "$v" -gt 30 ] || { echo "$1: black at $2,$3 ${4}x$5 ($v)"; exit 1; }
 }
 for lang in eng hun; do
-  run "looks_$lang" "$lang" "$WORK/looks.txt"
   S="$WORK/looks_$lang/shots"
   lit "$S/two.png" 52 225 306 138         # the add-player row
   lit "$S/screen.png" 52 75 306 138       # row 0
