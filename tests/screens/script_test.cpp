@@ -23,6 +23,10 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
       {"expect players 4\nexpect density 75\nexpect human 0 1\nexpect race 1 5\nexpect colour 2 8\n", true},
       {u8"expect credo 3 0\nexpect trait 0 19 1\nexpect mapsize 24 20\nexpect name 0 Árvíztűrő Anna\n", true},
       {"print race 2\nprint mapsize\nprint name 7\nprint players\n", true},
+      // Scripts are UTF-8.
+      {"expect tooltip $1M\xC3\xA9ret:$$ Nagy|$1T\xC3\xADpus:$$ V\xC3\xADzi\nexpect tooltip\nprint tooltip\n",
+       true},
+      {"expect tooltip \xCE\xA9\n", false},  // a letter the game's texts cannot hold
       {"wait\n", false},
       {"wait -1\n", false},
       {"wait 5 6\n", false},
