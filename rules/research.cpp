@@ -163,6 +163,11 @@ bool CanChooseTrait(int player, int trait) {
   return !gPlayer[player].Traits[trait] && TraitPointsLeft[player] >= gParam.traitcost[trait];
 }
 
+bool CanDropTrait(int player, int trait) {
+  if (!IsPlayer(player) || !IsTrait(trait) || !gPlayer[player].Traits[trait]) return false;
+  return gParam.traitcost[trait] >= 0 || TraitPointsLeft[player] + gParam.traitcost[trait] >= 0;
+}
+
 static void SetTrait(int player, int trait, bool on) {
   gPlayer[player].Traits[trait] = on ? 1 : 0;
   UpdateTraitPoints(player);
@@ -171,7 +176,7 @@ static void SetTrait(int player, int trait, bool on) {
 void ToggleTrait(int player, int trait) {
   if (!IsPlayer(player) || !IsTrait(trait)) return;
   if (gPlayer[player].Traits[trait]) {
-    SetTrait(player, trait, false);
+    if (CanDropTrait(player, trait)) SetTrait(player, trait, false);
   } else if (CanChooseTrait(player, trait)) {
     SetTrait(player, trait, true);
   }

@@ -43,6 +43,9 @@ bool SetResField(int player, int field);
 // Race traits at set-up.
 void UpdateTraitPoints(int player);
 bool CanChooseTrait(int player, int trait);
+// The player has the trait and giving it up leaves no points owed: a trait of negative cost
+// gave points that other traits may be spending.
+bool CanDropTrait(int player, int trait);
 void ToggleTrait(int player, int trait);  // a click on the set-up screen: remove, or add if allowed
 void ClearTraits(int player);
 void RandomTraits(int player);

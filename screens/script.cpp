@@ -17,6 +17,7 @@
 #include "screens/layers.h"
 #include "screens/scenes.h"
 #include "screens/tooltips.h"
+#include "world/newgame.h"
 #include "world/world.h"
 #include "world/world_hash.h"
 
@@ -30,6 +31,7 @@ constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
 constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
 constexpr int TIMER_MUSIC = 1, TIMER_BLINK = 2;
 constexpr int SHOT_MAX_PIXELS = 1920 * 1200;
+constexpr int QUERY_NUMBERS = 4;  // what picks the value, then what is expected
 // clang-format on
 
 struct ScriptLine {
@@ -37,6 +39,8 @@ struct ScriptLine {
   int16_t Word;
   int32_t A, B, C;
   char Text[SCRIPT_TEXT];
+  int16_t Query;  // a value picked by numbers (SCRIPT_QUERIES), -1 none
+  int32_t Number[QUERY_NUMBERS];
 };
 
 // What running a line asks of the runner.
@@ -77,16 +81,66 @@ static int32_t ReadPanel() { return gbMenuPanel ? gMenuPanelType : -1; }
 static int32_t ReadMouseOver() { return MouseOver; }
 static int32_t ReadPlayer() { return gAktPlayerNr; }
 static int32_t ReadTurn() { return gTurnNr; }
+static int32_t ReadPlayers() { return gNrPlayers; }
+static int32_t ReadDensity() { return gDensityPercent; }
 
 // clang-format off
 static const ScriptValue SCRIPT_VALUES[] = {
     {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
     {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
+    {"players", ReadPlayers}, {"density", ReadDensity},
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
 constexpr int VALUE_HASH = -2;     // print hash: the world hash, in hexadecimal
 constexpr int VALUE_TOOLTIP = -3;  // expect and print tooltip: the shown tooltip's text
+
+// Values picked by the numbers that follow the word (a player, a trait); what is expected
+// follows them: one number, two (the map size), or a text, the rest of the line.
+struct ScriptQuery {
+  const char* Name;
+  int Args;
+  int Results;  // numbers read and expected; 0: a text
+  void (*Read)(const int32_t* args, int32_t* results);
+  const char* (*ReadText)(const int32_t* args);
+};
+
+static const Player* PlayerRecord(int32_t p) { return p >= 0 && p < PLAYER_RECORDS ? &gPlayer[p] : nullptr; }
+static void ReadHuman(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->IsHuman : -1;
+}
+static void ReadRace(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->Race : -1;
+}
+static void ReadColour(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->Colour : -1;
+}
+static void ReadCredo(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->Credo : -1;
+}
+static void ReadTrait(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) && a[1] >= 0 && a[1] < TRAITS ? PlayerRecord(a[0])->Traits[a[1]] : -1;
+}
+static void ReadMapSize(const int32_t*, int32_t* r) {
+  r[0] = gMapWidth;
+  r[1] = gMapHeight;
+}
+static const char* ReadName(const int32_t* a) { return PlayerRecord(a[0]) ? PlayerRecord(a[0])->Name : ""; }
+
+// clang-format off
+static const ScriptQuery SCRIPT_QUERIES[] = {
+    {"human", 1, 1, ReadHuman, nullptr},   {"race", 1, 1, ReadRace, nullptr},
+    {"colour", 1, 1, ReadColour, nullptr}, {"credo", 1, 1, ReadCredo, nullptr},
+    {"trait", 2, 1, ReadTrait, nullptr},   {"mapsize", 0, 2, ReadMapSize, nullptr},
+    {"name", 1, 0, nullptr, ReadName},
+};
+// clang-format on
+
+static int FindQuery(const char* name) {
+  for (int i = 0; i < int(sizeof SCRIPT_QUERIES / sizeof SCRIPT_QUERIES[0]); i++)
+    if (strcmp(SCRIPT_QUERIES[i].Name, name) == 0) return i;
+  return -1;
+}
 
 static int FindValue(const char* name) {
   if (strcmp(name, "hash") == 0) return VALUE_HASH;
@@ -275,6 +329,20 @@ static ScriptStep RunShot(ScriptLine* line) {
   return STEP_NEXT;
 }
 
+// The picking numbers of a query, then (with `expected`) the numbers or the text expected.
+static bool ParseQuery(int q, char* args, ScriptLine* line, bool expected) {
+  const ScriptQuery& query = SCRIPT_QUERIES[q];
+  line->Query = int16_t(q);
+  for (int i = 0; i < query.Args; i++)
+    if (!ParseInt(NextWord(&args), &line->Number[i])) return false;
+  if (!expected) return NoMoreWords(args);
+  for (int i = 0; i < query.Results; i++)
+    if (!ParseInt(NextWord(&args), &line->Number[query.Args + i])) return false;
+  if (query.Results > 0) return NoMoreWords(args);
+  while (*args == ' ' || *args == '\t') args++;
+  return *args != '\0' && Utf8ToCp1250(args, line->Text, sizeof line->Text).Unmapped == 0;
+}
+
 // The rest of the line (blanks around it dropped, UTF-8) as the tooltip text to expect; none
 // for no tooltip.
 static bool ParseTooltipText(char* args, ScriptLine* line) {
@@ -289,11 +357,48 @@ static bool ParseTooltipText(char* args, ScriptLine* line) {
 
 static bool ParseValueAndNumber(char* args, ScriptLine* line) {
   char* name = NextWord(&args);
+  int q = name ? FindQuery(name) : -1;
+  if (q >= 0) return ParseQuery(q, args, line, true);
   line->A = name ? FindValue(name) : -1;
   if (line->A == VALUE_TOOLTIP) return ParseTooltipText(args, line);
   if (line->A < 0) return false;
   snprintf(line->Text, sizeof line->Text, "%s", name);
   return ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
+}
+
+// "name 2 Anna" or "mapsize 24 20": the word, its picking numbers and what is found.
+static void DescribeQuery(const ScriptLine* line, const int32_t* found, const char* text, char* out,
+                          size_t size) {
+  const ScriptQuery& query = SCRIPT_QUERIES[line->Query];
+  int n = snprintf(out, size, "%s", query.Name);
+  for (int i = 0; i < query.Args && n > 0 && size_t(n) < size; i++)
+    n += snprintf(out + n, size - size_t(n), " %d", line->Number[i]);
+  for (int i = 0; i < query.Results && n > 0 && size_t(n) < size; i++)
+    n += snprintf(out + n, size - size_t(n), " %d", found[i]);
+  if (query.Results == 0 && n > 0 && size_t(n) < size) {
+    out[n++] = ' ';
+    Cp1250ToUtf8(text, out + n, size - size_t(n));
+  }
+}
+
+static ScriptStep RunExpectQuery(ScriptLine* line) {
+  const ScriptQuery& query = SCRIPT_QUERIES[line->Query];
+  int32_t found[QUERY_NUMBERS] = {};
+  const char* text = "";
+  bool same;
+  if (query.Results == 0) {
+    text = query.ReadText(line->Number);
+    same = strcmp(text, line->Text) == 0;
+  } else {
+    query.Read(line->Number, found);
+    same = memcmp(found, line->Number + query.Args, sizeof(int32_t) * size_t(query.Results)) == 0;
+  }
+  if (same) return STEP_NEXT;
+  char wanted[2 * SCRIPT_TEXT], seen[2 * SCRIPT_TEXT], what[5 * SCRIPT_TEXT];
+  DescribeQuery(line, line->Number + query.Args, line->Text, wanted, sizeof wanted);
+  DescribeQuery(line, found, text, seen, sizeof seen);
+  snprintf(what, sizeof what, "expected %s, found %s", wanted, seen);
+  return Fail(line, what);
 }
 
 // A text of the game (Windows-1250) as UTF-8 for the terminal.
@@ -314,6 +419,7 @@ static ScriptStep ExpectTooltip(ScriptLine* line) {
 }
 
 static ScriptStep RunExpect(ScriptLine* line) {
+  if (line->Query >= 0) return RunExpectQuery(line);
   if (line->A == VALUE_TOOLTIP) return ExpectTooltip(line);
   int32_t found = SCRIPT_VALUES[line->A].Read();
   if (found == line->B) return STEP_NEXT;
@@ -341,6 +447,8 @@ static ScriptStep RunUntil(ScriptLine* line) {
 
 static bool ParseValue(char* args, ScriptLine* line) {
   char* name = NextWord(&args);
+  int q = name ? FindQuery(name) : -1;
+  if (q >= 0) return ParseQuery(q, args, line, false);
   line->A = name ? FindValue(name) : -1;
   if (line->A == -1) return false;
   snprintf(line->Text, sizeof line->Text, "%s", name);
@@ -348,7 +456,15 @@ static bool ParseValue(char* args, ScriptLine* line) {
 }
 
 static ScriptStep RunPrint(ScriptLine* line) {
-  if (line->A == VALUE_HASH)
+  if (line->Query >= 0) {
+    const ScriptQuery& query = SCRIPT_QUERIES[line->Query];
+    int32_t found[QUERY_NUMBERS] = {};
+    const char* text = query.Results == 0 ? query.ReadText(line->Number) : "";
+    if (query.Results > 0) query.Read(line->Number, found);
+    char out[2 * SCRIPT_TEXT];
+    DescribeQuery(line, found, text, out, sizeof out);
+    printf("%s\n", out);
+  } else if (line->A == VALUE_HASH)
     printf("hash %016" PRIx64 "\n", WorldHash());
   else if (line->A == VALUE_TOOLTIP)
     printf("tooltip %s\n", Utf8Text(ShownTooltipText()));
@@ -390,7 +506,7 @@ static bool ParseLine(char* text, int lineNr) {
   if (!word) return true;
   if (gLineCount >= SCRIPT_LINES) return false;
   ScriptLine* line = &gLines[gLineCount];
-  *line = ScriptLine{lineNr, -1, 0, 0, 0, {0}};
+  *line = ScriptLine{lineNr, -1, 0, 0, 0, {0}, -1, {0}};
   for (int w = 0; w < int(sizeof SCRIPT_WORDS / sizeof SCRIPT_WORDS[0]); w++) {
     if (strcmp(SCRIPT_WORDS[w].Name, word) != 0) continue;
     if (!SCRIPT_WORDS[w].Parse(args, line)) return false;

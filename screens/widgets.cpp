@@ -284,16 +284,21 @@ void DrawCheckBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t id, bool o
   mark.PosY = sy;
   mark.Colour = on || usable ? TINT_WHITE : UNCHECK_DIMMED;
   DrawSprite(&mark);
+  DrawCutLabel(label, fx + CHECK_LABEL_X, fy + CHECK_LABEL_ONE_Y, fy + CHECK_LABEL_FIRST_Y,
+               fy + CHECK_LABEL_SECOND_Y, CHECK_LABEL[u]);
+}
+
+void DrawCutLabel(const char* label, float x, float oneY, float firstY, float secondY, uint32_t colour) {
   char first[LINE_BUFFER_SIZE], rest[LINE_BUFFER_SIZE];
   snprintf(rest, sizeof rest, "%s", label);
   if (!SplitToken(rest, first, "|")) first[0] = '\0';
   const Font* font = &gFont[FONT_SMALL];
   if (rest[0] == '\0') {
-    DrawText(font, first, fx + CHECK_LABEL_X, fy + CHECK_LABEL_ONE_Y, ALIGN_LEFT, CHECK_LABEL[u]);
+    DrawText(font, first, x, oneY, ALIGN_LEFT, colour);
     return;
   }
-  DrawText(font, first, fx + CHECK_LABEL_X, fy + CHECK_LABEL_FIRST_Y, ALIGN_LEFT, CHECK_LABEL[u]);
-  DrawText(font, rest, fx + CHECK_LABEL_X, fy + CHECK_LABEL_SECOND_Y, ALIGN_LEFT, CHECK_LABEL[u]);
+  DrawText(font, first, x, firstY, ALIGN_LEFT, colour);
+  DrawText(font, rest, x, secondY, ALIGN_LEFT, colour);
 }
 
 void DrawStripes(float x, float y, float width, float height, float alpha) {

@@ -29,6 +29,9 @@ void DrawProgressBar(float x, float y, float width, int32_t value, int32_t maxim
 // The label is cut at its first "|" into two lines.
 void DrawCheckBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t id, bool on, const char* label,
                   bool usable);
+// A label in the small font, left-aligned at x: one line at oneY, or, cut at its first "|"
+// (blanks around the cut dropped), two lines at firstY and secondY.
+void DrawCutLabel(const char* label, float x, float oneY, float firstY, float secondY, uint32_t colour);
 void DrawStripes(float x, float y, float width, float height, float alpha);  // alpha 0..1
 
 // The percentage a progress bar fills: 100 when value equals maximum, else value x 100 /

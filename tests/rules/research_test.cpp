@@ -311,6 +311,18 @@ TEST(Traits, ANegativeCostRaisesThePointsLeft) {
   ToggleTrait(1, TRAIT_BANZAI);
   EXPECT_EQ(TraitPointsLeft[1], 5);
   EXPECT_TRUE(CanChooseTrait(1, TRAIT_OBSERVERS));
+  // Once its points are spent, giving it back would leave points owed: refused.
+  ToggleTrait(1, TRAIT_OBSERVERS);
+  EXPECT_EQ(TraitPointsLeft[1], 1);
+  EXPECT_FALSE(CanDropTrait(1, TRAIT_BANZAI));
+  ToggleTrait(1, TRAIT_BANZAI);
+  EXPECT_EQ(gPlayer[1].Traits[TRAIT_BANZAI], 1);
+  EXPECT_TRUE(CanDropTrait(1, TRAIT_OBSERVERS));
+  ToggleTrait(1, TRAIT_OBSERVERS);
+  EXPECT_TRUE(CanDropTrait(1, TRAIT_BANZAI));
+  ToggleTrait(1, TRAIT_BANZAI);
+  EXPECT_EQ(TraitPointsLeft[1], 2);
+  EXPECT_FALSE(CanDropTrait(1, TRAIT_BANZAI));  // not taken
 }
 
 TEST(Traits, PointsFollowTheCredoBudget) {
@@ -337,6 +349,18 @@ TEST(Traits, RandomTraitsAlwaysLeaveAValidSet) {
       ASSERT_GE(TraitPointsLeft[5], 0) << budget << " " << seed;
       ASSERT_EQ(TraitPointsLeft[5], budget - ChosenCost(5)) << budget << " " << seed;
     }
+  }
+}
+
+TEST(Traits, RandomTraitsNeverOweTheGiftOfANegativeCost) {
+  for (uint32_t seed = 1; seed <= 300; seed++) {
+    SetupTraitCosts(3);
+    gParam.traitcost[TRAIT_BANZAI] = -4;
+    gParam.traitcost[TRAIT_ARMADA] = -2;
+    SRand(seed);
+    RandomTraits(6);
+    ASSERT_GE(TraitPointsLeft[6], 0) << seed;
+    ASSERT_EQ(TraitPointsLeft[6], 3 - ChosenCost(6)) << seed;
   }
 }
 

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
+#include "platform/fake_platform.h"
+#include "world/world.h"
+
 TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
   const struct {
     const char* Text;
@@ -14,6 +20,9 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
       {"key Enter\nkey F12\nkey A\nkey 7\ntype Árvíztűrő tükörfúrógép\nseed 4294967295\n", true},
       {"shot a.png\nexpect scene 100\nexpect panel none\nexpect popup -1\nprint hash\nprint turn\n", true},
       {"# only a comment\n\n   \nload saves/one.dat   # and a comment after it\n", true},
+      {"expect players 4\nexpect density 75\nexpect human 0 1\nexpect race 1 5\nexpect colour 2 8\n", true},
+      {u8"expect credo 3 0\nexpect trait 0 19 1\nexpect mapsize 24 20\nexpect name 0 Árvíztűrő Anna\n", true},
+      {"print race 2\nprint mapsize\nprint name 7\nprint players\n", true},
       // Scripts are UTF-8.
       {"expect tooltip $1M\xC3\xA9ret:$$ Nagy|$1T\xC3\xADpus:$$ V\xC3\xADzi\nexpect tooltip\nprint tooltip\n",
        true},
@@ -31,6 +40,13 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
       {"type\n", false},
       {"seed -3\n", false},
       {"expect colour 3\n", false},
+      {"expect trait 0 3\n", false},
+      {"expect trait 0 3 1 2\n", false},
+      {"expect mapsize 24\n", false},
+      {"expect name 0\n", false},
+      {u8"expect name 0 日本\n", false},  // not a Windows-1250 text
+      {"print race\n", false},
+      {"print mapsize 3\n", false},
       {"expect scene many\n", false},
       {"print everything\n", false},
       {"Wait 5\n", false},
@@ -39,4 +55,41 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(ParseScript(c.Text, "test"), c.Ok) << c.Text;
     StopScript();
   }
+}
+
+// The values picked by numbers, read from the world as a script runs them: a whole script of
+// expectations that hold ends well, one that fails ends the run with 1. Script files are UTF-8
+// (hence u8), names in the game Windows-1250.
+TEST(ScriptValues, PlayersAndMapAreReadByNumber) {
+  InstallFakePlatform();
+  gNrPlayers = 3;
+  gPlayer[1].IsHuman = 1;
+  gPlayer[1].Race = 4;
+  gPlayer[1].Colour = 7;
+  gPlayer[1].Credo = 2;
+  memset(gPlayer[1].Traits, 0, sizeof gPlayer[1].Traits);
+  gPlayer[1].Traits[TRAIT_ESCAPE] = 1;
+  snprintf(gPlayer[1].Name, sizeof gPlayer[1].Name, "Zoé Öt");
+  gMapWidth = 20;
+  gMapHeight = 18;
+  gDensityPercent = 35;
+  const struct {
+    const char* Text;
+    int Code;
+  } cases[] = {
+      {"expect players 3\nexpect human 1 1\nexpect race 1 4\nexpect colour 1 7\nexpect credo 1 2\n",
+       SCRIPT_OK},
+      {"expect trait 1 19 1\nexpect trait 1 0 0\nexpect mapsize 20 18\nexpect density 35\n", SCRIPT_OK},
+      {u8"expect name 1 Zoé Öt\nexpect race 9 -1\nexpect trait 1 20 -1\n", SCRIPT_OK},
+      {u8"expect name 1 Zoé\n", SCRIPT_FAILED},
+      {"expect mapsize 18 20\n", SCRIPT_FAILED},
+      {"expect trait 1 19 0\n", SCRIPT_FAILED},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseScript(c.Text, "test")) << c.Text;
+    EXPECT_FALSE(ScriptBeforeFrame()) << c.Text;  // only expectations: the run ends at once
+    EXPECT_EQ(ScriptExitCode(), c.Code) << c.Text;
+    StopScript();
+  }
+  RestorePlatform();
 }
