@@ -4,7 +4,7 @@
 # else: the menu stays as it was.
 # Arguments: game dir, build dir, source dir.
 set -euo pipefail
-GAME="$1"; BUILD="$2"; SRC="$3"
+GAME="$(cd "$1" && pwd)"; BUILD="$(cd "$2" && pwd)"; SRC="$3"
 WORK="$BUILD/test-work/screenshot_key"
 rm -rf "$WORK"; mkdir -p "$WORK/run"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ORBELUNE_NONINTERACTIVE=1 XDG_RUNTIME_DIR="$WORK"

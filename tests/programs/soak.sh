@@ -5,6 +5,7 @@
 # the folder that save_sanitized uses (the two tests never run at the same time).
 # Arguments: game dir, build dir, source dir.
 set -euo pipefail
+GAME="$(cd "$1" && pwd)"
 BUILD_DIR="$2"
 SOURCE_DIR="$3"
 SANITIZED="$(cd "$BUILD_DIR" && pwd)/save-sanitized"
@@ -30,7 +31,7 @@ play() {  # N: one game, its report line into game-N.json
     || { echo "game $n (players $players $extra): exit $?"; cat "game-$n.err"; return 1; }
 }
 export -f play
-export SANITIZED GAME="$1" ASAN_OPTIONS UBSAN_OPTIONS
+export SANITIZED GAME ASAN_OPTIONS UBSAN_OPTIONS
 
 started=$SECONDS
 seq 1 "$GAMES" | xargs -P "$(nproc)" -I{} bash -c 'play {}' > failures.txt || true
