@@ -2,32 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "support/test_support.h"
 
-// A new picture never takes the name of an older one: pictures of the same second are numbered.
+// Pictures taken one after the other, within a second or not, get names of their own: a name
+// already taken gets the next number before its extension, so no older picture is overwritten.
 TEST(Screenshot, NamesByDateAndTimeAndNeverReuseAName) {
-  std::string folder = ScratchDir() + "/";
-  char first[512], second[512], third[512];
-  ASSERT_TRUE(NewScreenshotPath(folder.c_str(), first, sizeof first));
-  std::string name = std::string(first).substr(folder.size());
-  EXPECT_TRUE(std::regex_match(name, std::regex(R"(screenshot_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)")))
-      << name;
-
-  WriteFile(first, "older picture");
-  ASSERT_TRUE(NewScreenshotPath(folder.c_str(), second, sizeof second));
-  std::string stem(first, strlen(first) - 4);
-  if (std::string(second) != first && std::string(second).find(stem) == 0) {
-    EXPECT_EQ(std::string(second), stem + "_2.png");
-    WriteFile(second, "older picture");
-    ASSERT_TRUE(NewScreenshotPath(folder.c_str(), third, sizeof third));
-    if (std::string(third).find(stem) == 0) EXPECT_EQ(std::string(third), stem + "_3.png");
+  const std::string folder = ScratchDir() + "/";
+  const std::regex pattern(R"(screenshot_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(_[2-5])?\.png)");
+  std::set<std::string> taken;
+  for (int i = 0; i < 5; i++) {
+    char path[512];
+    ASSERT_TRUE(NewScreenshotPath(folder.c_str(), path, sizeof path));
+    std::string name = std::string(path).substr(folder.size());
+    EXPECT_TRUE(std::regex_match(name, pattern)) << name;
+    EXPECT_TRUE(taken.insert(name).second) << name << " again";
+    WriteFile(path, "picture " + std::to_string(i));
   }
-  EXPECT_NE(std::string(second), std::string(first));  // a new second gives a new name anyway
-  EXPECT_EQ(ReadFile(first), "older picture");
+  int i = 0;
+  for (const std::string& name : taken) EXPECT_EQ(ReadFile(folder + name).substr(0, 8), "picture ") << i++;
 }
 
 TEST(Screenshot, APathTooLongForItsBufferIsRefused) {
