@@ -130,6 +130,7 @@ constexpr int KEY_RIGHT = 39;
 constexpr int KEY_DOWN = 40;
 constexpr int KEY_DELETE = 46;
 constexpr int KEY_F1 = 112;
+constexpr int KEY_F12 = KEY_F1 + 11;
 
 struct WindowMessage {
   int32_t Kind;

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "audio/sound.h"
 #include "gfx/cursor.h"
+#include "gfx/screenshot.h"
 #include "screens/editor.h"
 #include "screens/game_screen.h"
 #include "screens/layers.h"
@@ -233,8 +234,13 @@ void ReleaseButton(int button) {
   ClickPass();
 }
 
-// The text editor takes every key while it runs; otherwise the scene's keys.
+// The screenshot key works everywhere and does nothing else; the text editor takes every other
+// key while it runs; otherwise the scene's keys.
 void PressKey(int key) {
+  if (key == KEY_F12) {
+    TakeScreenshot();
+    return;
+  }
   if (gbEditing) {
     EditorKey(key);
     return;

@@ -12,6 +12,7 @@
 #include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
+#include "gfx/screenshot.h"
 #include "rules/turns.h"
 #include "screens/input.h"
 #include "screens/layers.h"
@@ -30,7 +31,6 @@ constexpr int UNTIL_DEFAULT_FRAMES = 3000;
 constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
 constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
 constexpr int TIMER_MUSIC = 1, TIMER_BLINK = 2;
-constexpr int SHOT_MAX_PIXELS = 1920 * 1200;
 constexpr int QUERY_NUMBERS = 4;  // what picks the value, then what is expected
 // clang-format on
 
@@ -66,7 +66,6 @@ static int gFramesInLine = 0;  // frames run for the current line
 static uint32_t gFrames = 0;
 static int gScriptMouseX = 0, gScriptMouseY = 0;
 static char gShotsFolder[SCRIPT_TEXT] = ".";
-static uint32_t gShotPixels[SHOT_MAX_PIXELS];
 // The texts that expect tooltip lines wait for, one after another (Windows-1250); never longer
 // than the script file they come from.
 static char gExpectedTexts[SCRIPT_FILE_MAX + 1];
@@ -319,13 +318,9 @@ static ScriptStep Fail(const ScriptLine* line, const char* what) {
 
 // The frame last presented: the back buffer at the size of its mode, as a PNG.
 static ScriptStep RunShot(ScriptLine* line) {
-  int w = gPresentParams.BackBufferWidth, h = gPresentParams.BackBufferHeight;
   char path[2 * SCRIPT_TEXT + 2];
   snprintf(path, sizeof path, "%s/%s", gShotsFolder, line->Text);
-  if (w <= 0 || h <= 0 || int64_t(w) * h > SHOT_MAX_PIXELS) return Fail(line, "no picture to write");
-  if (!gPlatform.ReadPixels(nullptr, 0, 0, w, h, gShotPixels))
-    return Fail(line, "the picture cannot be read");
-  if (!WritePngFile(path, w, h, gShotPixels)) return Fail(line, "the picture cannot be written");
+  if (!WriteFramePng(path)) return Fail(line, "the picture cannot be read or written");
   return STEP_NEXT;
 }
 

@@ -628,12 +628,21 @@ TEST(SaveSlots, AFailedSaveLeavesThePreviousFileIntact) {
   getrlimit(RLIMIT_FSIZE, &saved);
   rlimit small = saved;
   small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  bool written = SaveSlot(1);
-  setrlimit(RLIMIT_FSIZE, &saved);
+  bool written;
+  std::string logged;
+  {
+    CapturedLog log;
+    setrlimit(RLIMIT_FSIZE, &small);
+    written = SaveSlot(1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    logged = log.Text();
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(FileBytes("savegame/save02.dat"), old);
   EXPECT_FALSE(fs::exists("savegame/save02.dat.tmp"));
+  EXPECT_NE(logged.find("* Hiba! A játék mentése sikertelen"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("save02.dat"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("írása sikertelen"), std::string::npos) << logged;
 
   // The slot's name is taken by a folder, so the finished file cannot replace it.
   fs::create_directories("savegame/save03.dat/inside");
