@@ -8,10 +8,13 @@
 
 #include "app/clock.h"
 #include "app/random.h"
+#include "app/settings.h"
+#include "data/codepage.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/input.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
@@ -50,6 +53,12 @@ struct ScriptValue {
   int32_t (*Read)();
 };
 
+// A value read as a line of text (UTF-8), compared with the rest of the expect line.
+struct ScriptText {
+  const char* Name;
+  void (*Read)(char* out, int size);
+};
+
 static ScriptLine gLines[SCRIPT_LINES];
 static int gLineCount = 0;
 static int gPc = 0;
@@ -70,22 +79,52 @@ static int32_t ReadPanel() { return gbMenuPanel ? gMenuPanelType : -1; }
 static int32_t ReadMouseOver() { return MouseOver; }
 static int32_t ReadPlayer() { return gAktPlayerNr; }
 static int32_t ReadTurn() { return gTurnNr; }
+static int32_t ReadFullScreen() { return gSettings.FullScreen ? 1 : 0; }
+// The chosen slot of the open load or save dialog, -1 without one.
+static int32_t ReadSlot() {
+  if (gbPopup && gPopupType == POPUP_LOAD) return gLoadSlot;
+  if (gbPopup && gPopupType == POPUP_SAVE) return gSaveSlot;
+  return -1;
+}
+
+static void ReadSaveName(char* out, int size) {
+  char name[SAVE_NAME_SIZE + 1];
+  snprintf(name, sizeof name, "%.*s", SAVE_NAME_SIZE, gSaveName);
+  Cp1250ToUtf8(name, out, size_t(size));
+}
+static void ReadVolume(char* out, int size) {
+  snprintf(out, size_t(size), "%d %d", gSettings.MusicVolume, gSettings.SoundVolume);
+}
 
 // clang-format off
 static const ScriptValue SCRIPT_VALUES[] = {
     {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
     {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
+    {"slot", ReadSlot}, {"fullscreen", ReadFullScreen},
+};
+static const ScriptText SCRIPT_TEXTS[] = {
+    {"savename", ReadSaveName}, {"volume", ReadVolume},
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
-constexpr int VALUE_HASH = -2;  // print hash: the world hash, in hexadecimal
+constexpr int SCRIPT_TEXT_COUNT = int(sizeof SCRIPT_TEXTS / sizeof SCRIPT_TEXTS[0]);
+constexpr int VALUE_HASH = -2;        // print hash: the world hash, in hexadecimal
+constexpr int VALUE_SAVED_HASH = -3;  // print savedhash: the same without the message logs
+constexpr int VALUE_TEXT = 1000;      // values from here on are SCRIPT_TEXTS rows
+constexpr int SCRIPT_VALUE_TEXT = 512;
 
 static int FindValue(const char* name) {
   if (strcmp(name, "hash") == 0) return VALUE_HASH;
+  if (strcmp(name, "savedhash") == 0) return VALUE_SAVED_HASH;
   for (int i = 0; i < SCRIPT_VALUE_COUNT; i++)
     if (strcmp(SCRIPT_VALUES[i].Name, name) == 0) return i;
+  for (int i = 0; i < SCRIPT_TEXT_COUNT; i++)
+    if (strcmp(SCRIPT_TEXTS[i].Name, name) == 0) return VALUE_TEXT + i;
   return -1;
 }
+
+static bool IsTextValue(int value) { return value >= VALUE_TEXT; }
+static void ReadText(int value, char* out, int size) { SCRIPT_TEXTS[value - VALUE_TEXT].Read(out, size); }
 
 // ---- Parsing helpers -------------------------------------------------------------------------
 
@@ -266,15 +305,33 @@ static ScriptStep RunShot(ScriptLine* line) {
   return STEP_NEXT;
 }
 
+// A number, or for a text value the rest of the line (blanks before it dropped), which the
+// line keeps in place of the value's name.
 static bool ParseValueAndNumber(char* args, ScriptLine* line) {
   char* name = NextWord(&args);
   line->A = name ? FindValue(name) : -1;
   if (line->A < 0) return false;
+  if (IsTextValue(line->A)) {
+    while (*args == ' ' || *args == '\t') args++;
+    snprintf(line->Text, sizeof line->Text, "%s", args);
+    return true;
+  }
   snprintf(line->Text, sizeof line->Text, "%s", name);
   return ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
 }
 
+static ScriptStep ExpectText(ScriptLine* line) {
+  char found[SCRIPT_VALUE_TEXT];
+  ReadText(line->A, found, sizeof found);
+  if (strcmp(found, line->Text) == 0) return STEP_NEXT;
+  char what[2 * SCRIPT_VALUE_TEXT];
+  snprintf(what, sizeof what, "expected %s \"%s\", found \"%s\"", SCRIPT_TEXTS[line->A - VALUE_TEXT].Name,
+           line->Text, found);
+  return Fail(line, what);
+}
+
 static ScriptStep RunExpect(ScriptLine* line) {
+  if (IsTextValue(line->A)) return ExpectText(line);
   int32_t found = SCRIPT_VALUES[line->A].Read();
   if (found == line->B) return STEP_NEXT;
   char what[SCRIPT_TEXT + 64];
@@ -308,8 +365,14 @@ static bool ParseValue(char* args, ScriptLine* line) {
 }
 
 static ScriptStep RunPrint(ScriptLine* line) {
+  char text[SCRIPT_VALUE_TEXT];
+  if (IsTextValue(line->A)) ReadText(line->A, text, sizeof text);
   if (line->A == VALUE_HASH)
     printf("hash %016" PRIx64 "\n", WorldHash());
+  else if (line->A == VALUE_SAVED_HASH)
+    printf("savedhash %016" PRIx64 "\n", SavedWorldHash());
+  else if (IsTextValue(line->A))
+    printf("%s %s\n", line->Text, text);
   else
     printf("%s %d\n", line->Text, SCRIPT_VALUES[line->A].Read());
   fflush(stdout);
