@@ -29,6 +29,10 @@ void HoverOptionsDialog();
 void OptionsDialogCommand();
 void OptionsDialogUpkeep();               // the volume sliders' drags, heard at once
 void OpenOptionsDialog(int panelButton);  // the sliders from the settings, then the popup
+// To a window or to full screen, whichever is not in force, with the click sound (the options'
+// box and Alt+Enter); a display that offers no such mode (none found at start, or a desktop the
+// window cannot use) refuses with the error sound.
+void SwitchScreenMode();
 
 void DrawLoadDialog();
 void HoverLoadDialog();

@@ -114,9 +114,7 @@ static void StepVolume(Slider* s, int direction) {
   Click();
 }
 
-// To a window or to full screen, whichever is not in force; a display that offers no such
-// mode (none found at start, or a desktop the window cannot use) refuses.
-static void SwitchDisplay() {
+void SwitchScreenMode() {
   bool possible = gSettings.FullScreen ? gbWindowedPossible : gbFullScreenModeFound;
   if (!possible) {
     Error();
@@ -147,7 +145,7 @@ void OptionsDialogCommand() {
     if (gCommand == s->Id + 2) StepVolume(s, 1);
   }
   switch (gCommand) {
-    case OPTIONS_FULL_SCREEN: SwitchDisplay(); break;
+    case OPTIONS_FULL_SCREEN: SwitchScreenMode(); break;
     case OPTIONS_WIDESCREEN: ToggleWideScreen(); break;
     case OPTIONS_OK:
       Click();

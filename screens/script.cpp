@@ -177,7 +177,13 @@ static const KeyName KEY_NAMES[] = {
     {"Right", KEY_RIGHT},   {"Up", KEY_UP},         {"Down", KEY_DOWN},   {"Tab", KEY_TAB},
 };
 
+constexpr int KEY_WITH_ALT = 0x10000;  // "Alt+NAME": the key pressed while Alt is held
+
 static int KeyCodeOf(const char* name) {
+  if (strncmp(name, "Alt+", 4) == 0) {
+    int key = KeyCodeOf(name + 4);
+    return key && !(key & KEY_WITH_ALT) ? key | KEY_WITH_ALT : 0;
+  }
   for (const KeyName& k : KEY_NAMES)
     if (strcmp(k.Name, name) == 0) return k.Code;
   if (name[0] && !name[1] && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
@@ -249,7 +255,10 @@ static bool ParseKey(char* args, ScriptLine* line) {
 }
 
 static ScriptStep RunKey(ScriptLine* line) {
-  PressKey(line->A);
+  if (line->A & KEY_WITH_ALT)
+    PressAltKey(line->A & ~KEY_WITH_ALT);
+  else
+    PressKey(line->A);
   return STEP_NEXT;
 }
 
@@ -484,6 +493,7 @@ bool ScriptDropsMessage(const WindowMessage* msg) {
     case MSG_BUTTONDOWN:
     case MSG_BUTTONUP:
     case MSG_KEYDOWN:
+    case MSG_SYSKEYDOWN:
     case MSG_CHAR:
     case MSG_ACTIVATE:
     case MSG_ENTERSIZEMOVE:

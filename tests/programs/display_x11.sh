@@ -3,7 +3,8 @@
 # Xvfb (1024x768x24) with the mouse driven through X: the game starts in full screen, the full
 # screen box turns it into a window and back, and each time the log names the switch and the
 # window shows the title screen and the dialog again (textures and layers came back). The
-# settings file written at the end holds the last state.
+# settings file written at the end holds the last state. Alt+Enter on the title screen
+# switches the same way and leaves the main menu as it was.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/display_x11"
@@ -41,7 +42,7 @@ click() {
   xdotool mousemove $((x + $1 * w / 1024)) $((y + $2 * h / 768)) click 1
   sleep 2
 }
-shows() {  # NAME: the window shows the title's logo and the options dialog
+shows() {  # NAME [logo]: the window shows the title's logo and the options dialog (or the logo only)
   "$WORK/x11_snapshot" "$WINDOW" "$1.png"
   local size w h
   size=$(xdotool getwindowgeometry --shell "$WINDOW")
@@ -49,8 +50,13 @@ shows() {  # NAME: the window shows the title's logo and the options dialog
   local v
   v=$("$WORK/png_region" "$1.png" $((100 * w / 1024)) $((60 * h / 768)) $((800 * w / 1024)) $((60 * h / 768)))
   [ "$v" -gt 30 ] || fail "$1: no logo ($v)"
+  [ "${2:-}" = logo ] && return
   v=$("$WORK/png_region" "$1.png" $((350 * w / 1024)) $((250 * h / 768)) $((300 * w / 1024)) $((200 * h / 768)))
   [ "$v" -gt 30 ] || fail "$1: no dialog ($v)"
+}
+alt_enter() {  # Alt+Enter on the title screen: the same switch, and the menu stays as it was
+  xdotool mousemove --window "$WINDOW" 10 10 key alt+Return
+  sleep 2
 }
 switches() { log | grep -c "Képernyőmód váltás: $1" || true; }
 
@@ -67,6 +73,12 @@ shows fullscreen_again
 click 511 436   # a window once more, kept at the end
 shows window_again
 click 511 526   # OK
+alt_enter       # to full screen by the key
+[ "$(switches 'Windowed -> FullScreen')" -eq 2 ] || fail "Alt+Enter did not switch to full screen"
+shows alt_fullscreen logo
+alt_enter       # and back to a window
+[ "$(switches 'FullScreen -> Windowed')" -eq 3 ] || fail "Alt+Enter did not switch to a window"
+shows alt_window logo
 click 511 469   # quit
 click 445 404   # yes
 set +e; timeout 30 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$?; set -e

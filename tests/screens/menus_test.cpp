@@ -304,6 +304,54 @@ TEST_F(Menus, WidescreenBoxWorksOnlyInFullScreen) {
   EXPECT_FALSE(gSettings.FullScreen);
 }
 
+// Alt+Enter as the window sends it: the switch of the options' box in every scene, popup and
+// editor, and nothing else: no Enter answers a question or ends the typing; held down, it
+// switches once.
+TEST_F(Menus, AltEnterSwitchesTheScreenModeAndIsNoEnter) {
+  gSettings.FullScreen = false;
+  gbFullScreenModeFound = gbWindowedPossible = true;
+  auto altEnter = [this](bool repeat, int sound) {
+    Quiet();
+    bool before = gSettings.FullScreen;
+    WindowMessage msg{MSG_SYSKEYDOWN, KEY_RETURN, repeat ? 1 : 0, 0, 0};
+    InputMessage(&msg);
+    Step();
+    EXPECT_EQ(gSettings.FullScreen, repeat || sound == SND_ERROR ? before : !before);
+    if (sound) {
+      EXPECT_TRUE(Sounded(sound));
+    }
+    for (int other : {SND_CLICK_BUTTON, SND_ERROR}) EXPECT_TRUE(other == sound || !Sounded(other)) << other;
+  };
+  ToMainMenu();
+  altEnter(false, SND_CLICK_BUTTON);  // the title screen with its panel
+  EXPECT_TRUE(gbMenuPanelShown);
+  EXPECT_FALSE(gbPopup);
+  altEnter(true, 0);
+  Click(MenuButton(4));
+  WaitForPopup(POPUP_QUIT_MENU);
+  altEnter(false, SND_CLICK_BUTTON);  // an Enter here would end the program
+  Step(60);
+  EXPECT_EQ(Scene, SCENE_MAIN_MENU);
+  EXPECT_TRUE(gbPopupShown);
+  EXPECT_EQ(gPopupType, POPUP_QUIT_MENU);
+  Click(InPopup(216, 62));  // no
+  WaitUntilNoPopup();
+
+  ToGame();
+  OpenSaveDialog();
+  Click(LoadSaveRow(2));
+  for (char c : std::string("Ab")) TypeChar(c);
+  altEnter(false, SND_CLICK_BUTTON);  // an Enter here would save
+  EXPECT_TRUE(gbEditing);
+  EXPECT_STREQ(gSaveName, "Ab");
+  EXPECT_TRUE(gbPopupShown);
+  EXPECT_TRUE(gSaveSlotInfo[2].Empty);
+  // A display without the other mode refuses, as the box does.
+  (gSettings.FullScreen ? gbWindowedPossible : gbFullScreenModeFound) = false;
+  altEnter(false, SND_ERROR);
+  EXPECT_TRUE(gbEditing);
+}
+
 // The box keeps tips coming in new games (the profile's option); OK closes.
 TEST_F(Menus, TipOfTheDayTogglesTheOptionAndCloses) {
   ToGame();
