@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The menus on SDL's offscreen driver, driven by scripts, in English and in Hungarian:
-# 1. the title screen's options: both volumes moved by their arrows and the music knob
+# 1. Alt+Enter to full screen and back while the files load (the title screen is whole after
+#    it); the title screen's options: both volumes moved by their arrows and the music knob
 #    dragged, OK; the credits started and skipped; quit. The settings file written at the end
 #    holds the volumes.
 # 2. a game in progress saved by the autoplay tool into slot 3 (save04.dat), chosen in the
@@ -21,6 +22,13 @@ lit() {  # FILE X Y W H: something is drawn there
 
 # The options dialog lies at (328, 219); the music slider's track at (391, 311), 240 wide.
 cat > "$WORK/options.txt" << 'SCRIPT'
+until scene 10
+wait 5
+key Alt+Enter          # full screen and back while the files load
+expect fullscreen 1
+wait 5
+key Alt+Enter
+expect fullscreen 0
 until scene 100
 wait 60
 expect panel 0
