@@ -107,6 +107,7 @@ enum MessageKind : int {
   MSG_BUTTONUP,
   MSG_KEYDOWN,         // Param1: KEY_* code; Param2: non-zero for an automatic repeat
   MSG_CHAR,            // Param1: the Windows-1250 character code
+  MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
   MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
   MSG_QUIT,
 };

@@ -194,7 +194,9 @@ static bool ConvertEvent(const SDL_Event& e, WindowMessage* msg) {
     case SDL_KEYDOWN: {
       int key = KeyCode(e.key.keysym);
       if (key == 0) return false;
-      *msg = WindowMessage{MSG_KEYDOWN, key, e.key.repeat ? 1 : 0, 0, 0};
+      // Alt+Enter is the window's own key (full screen or window), never a plain Enter.
+      bool altEnter = key == KEY_RETURN && (e.key.keysym.mod & KMOD_ALT) && !(e.key.keysym.mod & KMOD_CTRL);
+      *msg = WindowMessage{altEnter ? MSG_SYSKEYDOWN : MSG_KEYDOWN, key, e.key.repeat ? 1 : 0, 0, 0};
       return true;
     }
     case SDL_TEXTINPUT:

@@ -852,7 +852,7 @@ bool LoadSaveImage(const uint8_t* data, int32_t length) {
 // ---------------------------------------------------------------------------------------------
 // Files and slots.
 
-static SaveTime CurrentTime() {
+SaveTime CurrentSaveTime() {
   SysLocalTime now;
   SysGetLocalTime(&now);
   return SaveTime{uint16_t(now.Year),   uint16_t(now.Month),       uint16_t(now.DayOfWeek),
@@ -866,7 +866,7 @@ static bool FailSave(const char* path) {
 }
 
 bool SaveGameToFile(const char* path) {
-  int32_t length = WriteSaveImage(gFileBytes, SAVE_MAX_SIZE, CurrentTime());
+  int32_t length = WriteSaveImage(gFileBytes, SAVE_MAX_SIZE, CurrentSaveTime());
   if (length == 0) return FailSave(path);
   const char* reason = nullptr;
   if (WriteFileSafely(path, gFileBytes, length, &reason)) return true;

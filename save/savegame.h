@@ -39,6 +39,8 @@ struct SaveTime {
   uint16_t Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
 };
 
+SaveTime CurrentSaveTime();  // the local time now
+
 struct SaveSlotInfo {
   bool Empty;
   char Name[SAVE_NAME_SIZE + 1];

@@ -7,6 +7,7 @@
 #include "screens/editor.h"
 #include "screens/game_screen.h"
 #include "screens/layers.h"
+#include "screens/menus.h"
 #include "screens/scene_flows.h"
 #include "screens/scenes.h"
 #include "screens/screen_hooks.h"
@@ -251,6 +252,11 @@ void PressKey(int key) {
 
 void TypeChar(int code) { EditorChar(code); }
 
+// Alt+Enter is the same in every scene, popup or editor: only the switch, never an Enter.
+void PressAltKey(int key) {
+  if (key == KEY_RETURN) SwitchScreenMode();
+}
+
 // A press or release is judged by what lies under the cursor now: messages that came together
 // with a move (a quick click) are taken before the next frame's hover pass.
 void InputMessage(const WindowMessage* msg) {
@@ -265,6 +271,9 @@ void InputMessage(const WindowMessage* msg) {
       break;
     case MSG_KEYDOWN: PressKey(msg->Param1); break;
     case MSG_CHAR: TypeChar(msg->Param1); break;
+    case MSG_SYSKEYDOWN:
+      if (!msg->Param2) PressAltKey(msg->Param1);  // held down, it switches once
+      break;
   }
 }
 

@@ -32,6 +32,7 @@ void PressButton(int button);    // as a button-down message, at the cursor
 void ReleaseButton(int button);  // as a button-up message
 void PressKey(int key);          // as a key-down message
 void TypeChar(int code);         // as a character message (Windows-1250)
+void PressAltKey(int key);       // a key with Alt held: Alt+Enter switches full screen and window
 
 void HoverPass();        // once per frame after the cursor was mapped
 void ClearStepInputs();  // the end of every logic step: commands and dialog action gone

@@ -8,6 +8,7 @@
 #include "gfx/text.h"
 #include "rules/turns.h"
 #include "save/savegame.h"
+#include "screens/menus.h"
 #include "screens/scenes.h"
 #include "screens/screen_hooks.h"
 
@@ -131,7 +132,7 @@ void OpenMenuPanel(int32_t type) {
   ListSaveSlots();
   gbMenuButtonEnabled[MENU_PANEL_MAIN][1] = gAnySave;
   gbMenuButtonEnabled[MENU_PANEL_GAME][1] = gAnySave;
-  if (Scene == SCENE_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = IsHumanInTurn();
+  if (Scene == SCENE_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = GameCanBeSavedNow();
 }
 
 void CloseMenuPanel() {

@@ -4,11 +4,22 @@
 #pragma once
 #include <cstdint>
 
+struct SaveTime;
+
 // Scene pictures.
 void DrawLoadingScreen();
 void DrawTitleScreen();
 void DrawEndScreen();
 void HoverEndScreen();
+
+// Their geometry, for the pictures and their tests.
+float LoadingFraction(int32_t counter);  // of the loading list read, 0..1
+int LoadingPercent(int32_t counter);
+float LogoY(float titleTween);  // the logo's top: -42 at 0, 48 at 90
+// How far a credits page's lines lie from their place, in units of their 90-pixel slide: 1 as
+// the page begins to come in, 0 while it is shown, -1 when it has left.
+float CreditsLineSpread(float pageAlpha, bool leaving);
+float RaceRightEdge(float endTween);  // the winner's race picture: 1536 at 0, 1024 at 90
 
 // The commands 1020..1024 of the open menu panel.
 void MenuPanelCommands();
@@ -18,6 +29,10 @@ void HoverOptionsDialog();
 void OptionsDialogCommand();
 void OptionsDialogUpkeep();               // the volume sliders' drags, heard at once
 void OpenOptionsDialog(int panelButton);  // the sliders from the settings, then the popup
+// To a window or to full screen, whichever is not in force, with the click sound (the options'
+// box and Alt+Enter); a display that offers no such mode (none found at start, or a desktop the
+// window cannot use) refuses with the error sound.
+void SwitchScreenMode();
 
 void DrawLoadDialog();
 void HoverLoadDialog();
@@ -25,11 +40,20 @@ void LoadDialogCommand();
 void LoadDialogConfirm();  // Enter: as the load button
 void OpenLoadDialog(int panelButton, int32_t centre);
 
+// "hh:mm|" and the date's three parts in the language's order ("dd.", "mm.", "yyyy.").
+void FormatSaveTime(const SaveTime& t, char* out, int size);
+// The human in turn may save: no fleet is on its way between two cells, no battle is fought.
+bool GameCanBeSavedNow();
+
 void DrawSaveDialog();
 void HoverSaveDialog();
 void SaveDialogCommand();
 void SaveDialogConfirm();  // Enter: as the save button
 void OpenSaveDialog(int panelButton);
+
+// Where lines of the small font begin so that they stay centred on `middle` (a question above
+// its buttons, a tip in its box): six pixels higher for each line.
+float CentredLinesTop(float middle, const char* text);
 
 void DrawQuitDialog();
 void HoverQuitDialog();

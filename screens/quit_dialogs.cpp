@@ -15,8 +15,11 @@ static const Button QUIT_BUTTONS[2] = {
     {BUTTON_SMALL, 24, 54, 120, 18, TXT_yes, QUIT_YES, true},
     {BUTTON_SMALL, 156, 54, 120, 18, TXT_no, QUIT_NO, true},
 };
-constexpr float QUESTION_Y = 28, QUESTION_LINE_RISE = 6;
+constexpr float QUESTION_Y = 28;
+constexpr float LINE_RISE = 6;  // half a line of the small font
 // clang-format on
+
+float CentredLinesTop(float middle, const char* text) { return middle - LINE_RISE * float(CountLines(text)); }
 
 static const char* Question() {
   return LangText(gPopupType == POPUP_QUIT_GAME ? TXT_im_surequit : TXT_mm_surequit);
@@ -25,8 +28,8 @@ static const char* Question() {
 void DrawQuitDialog() {
   DrawOpenPopupFrame();
   const char* question = Question();
-  float y = QUESTION_Y - QUESTION_LINE_RISE * float(CountLines(question));
-  DrawTextLines(&gFont[FONT_SMALL], question, float(gPopup.Width / 2), y, ALIGN_CENTRE, 0xFFFFFFFF);
+  DrawTextLines(&gFont[FONT_SMALL], question, float(gPopup.Width / 2), CentredLinesTop(QUESTION_Y, question),
+                ALIGN_CENTRE, 0xFFFFFFFF);
   for (const Button& b : QUIT_BUTTONS) DrawButton(&b);
 }
 

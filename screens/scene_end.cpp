@@ -16,7 +16,7 @@ Tween gEndTween;
 
 bool GameLost() { return gWinnerNr < 0 || gWinnerNr >= MAX_PLAYERS || !gPlayer[gWinnerNr].IsHuman; }
 
-static int WinnerRace() {
+int WinnerRace() {
   int race = gPlayer[gWinnerNr].Race;
   return race < 0 ? 0 : race >= RACE_PICTURES ? RACE_PICTURES - 1 : race;
 }

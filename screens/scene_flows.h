@@ -58,3 +58,4 @@ void MapDragStep();
 
 extern Tween gEndTween;  // 0..90
 bool GameLost();         // nobody won, or a computer player did
+int WinnerRace();        // the winner's race, within the race pictures

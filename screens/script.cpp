@@ -8,12 +8,14 @@
 
 #include "app/clock.h"
 #include "app/random.h"
+#include "app/settings.h"
 #include "data/codepage.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/screenshot.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/input.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
@@ -82,17 +84,25 @@ static int32_t ReadPlayer() { return gAktPlayerNr; }
 static int32_t ReadTurn() { return gTurnNr; }
 static int32_t ReadPlayers() { return gNrPlayers; }
 static int32_t ReadDensity() { return gDensityPercent; }
+static int32_t ReadFullScreen() { return gSettings.FullScreen ? 1 : 0; }
+// The chosen slot of the open load or save dialog, -1 without one.
+static int32_t ReadSlot() {
+  if (gbPopup && gPopupType == POPUP_LOAD) return gLoadSlot;
+  if (gbPopup && gPopupType == POPUP_SAVE) return gSaveSlot;
+  return -1;
+}
 
 // clang-format off
 static const ScriptValue SCRIPT_VALUES[] = {
     {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
     {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
-    {"players", ReadPlayers}, {"density", ReadDensity},
+    {"players", ReadPlayers}, {"density", ReadDensity}, {"slot", ReadSlot}, {"fullscreen", ReadFullScreen},
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
-constexpr int VALUE_HASH = -2;     // print hash: the world hash, in hexadecimal
-constexpr int VALUE_TOOLTIP = -3;  // expect and print tooltip: the shown tooltip's text
+constexpr int VALUE_HASH = -2;        // print hash: the world hash, in hexadecimal
+constexpr int VALUE_TOOLTIP = -3;     // expect and print tooltip: the shown tooltip's text
+constexpr int VALUE_SAVED_HASH = -4;  // print savedhash: the world hash without the message logs
 
 // Values picked by the numbers that follow the word (a player, a trait); what is expected
 // follows them: one number, two (the map size), or a text, the rest of the line.
@@ -125,13 +135,23 @@ static void ReadMapSize(const int32_t*, int32_t* r) {
   r[1] = gMapHeight;
 }
 static const char* ReadName(const int32_t* a) { return PlayerRecord(a[0]) ? PlayerRecord(a[0])->Name : ""; }
+static const char* ReadSaveName(const int32_t*) {
+  static char name[SAVE_NAME_SIZE + 1];
+  snprintf(name, sizeof name, "%.*s", SAVE_NAME_SIZE, gSaveName);
+  return name;
+}
+static void ReadVolume(const int32_t*, int32_t* r) {
+  r[0] = gSettings.MusicVolume;
+  r[1] = gSettings.SoundVolume;
+}
 
 // clang-format off
 static const ScriptQuery SCRIPT_QUERIES[] = {
     {"human", 1, 1, ReadHuman, nullptr},   {"race", 1, 1, ReadRace, nullptr},
     {"colour", 1, 1, ReadColour, nullptr}, {"credo", 1, 1, ReadCredo, nullptr},
     {"trait", 2, 1, ReadTrait, nullptr},   {"mapsize", 0, 2, ReadMapSize, nullptr},
-    {"name", 1, 0, nullptr, ReadName},
+    {"name", 1, 0, nullptr, ReadName},     {"savename", 0, 0, nullptr, ReadSaveName},
+    {"volume", 0, 2, ReadVolume, nullptr},
 };
 // clang-format on
 
@@ -144,6 +164,7 @@ static int FindQuery(const char* name) {
 static int FindValue(const char* name) {
   if (strcmp(name, "hash") == 0) return VALUE_HASH;
   if (strcmp(name, "tooltip") == 0) return VALUE_TOOLTIP;
+  if (strcmp(name, "savedhash") == 0) return VALUE_SAVED_HASH;
   for (int i = 0; i < SCRIPT_VALUE_COUNT; i++)
     if (strcmp(SCRIPT_VALUES[i].Name, name) == 0) return i;
   return -1;
@@ -200,7 +221,13 @@ static const KeyName KEY_NAMES[] = {
     {"Right", KEY_RIGHT},   {"Up", KEY_UP},         {"Down", KEY_DOWN},   {"Tab", KEY_TAB},
 };
 
+constexpr int KEY_WITH_ALT = 0x10000;  // "Alt+NAME": the key pressed while Alt is held
+
 static int KeyCodeOf(const char* name) {
+  if (strncmp(name, "Alt+", 4) == 0) {
+    int key = KeyCodeOf(name + 4);
+    return key && !(key & KEY_WITH_ALT) ? key | KEY_WITH_ALT : 0;
+  }
   for (const KeyName& k : KEY_NAMES)
     if (strcmp(k.Name, name) == 0) return k.Code;
   if (name[0] && !name[1] && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
@@ -272,7 +299,10 @@ static bool ParseKey(char* args, ScriptLine* line) {
 }
 
 static ScriptStep RunKey(ScriptLine* line) {
-  PressKey(line->A);
+  if (line->A & KEY_WITH_ALT)
+    PressAltKey(line->A & ~KEY_WITH_ALT);
+  else
+    PressKey(line->A);
   return STEP_NEXT;
 }
 
@@ -461,6 +491,8 @@ static ScriptStep RunPrint(ScriptLine* line) {
     printf("%s\n", out);
   } else if (line->A == VALUE_HASH)
     printf("hash %016" PRIx64 "\n", WorldHash());
+  else if (line->A == VALUE_SAVED_HASH)
+    printf("savedhash %016" PRIx64 "\n", SavedWorldHash());
   else if (line->A == VALUE_TOOLTIP)
     printf("tooltip %s\n", Utf8Text(ShownTooltipText()));
   else
@@ -575,6 +607,7 @@ bool ScriptDropsMessage(const WindowMessage* msg) {
     case MSG_BUTTONDOWN:
     case MSG_BUTTONUP:
     case MSG_KEYDOWN:
+    case MSG_SYSKEYDOWN:
     case MSG_CHAR:
     case MSG_ACTIVATE:
     case MSG_ENTERSIZEMOVE:

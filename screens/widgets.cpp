@@ -84,9 +84,8 @@ static uint32_t WithAlphaOf(uint32_t colour, float alpha) {
   return (colour & 0x00FFFFFF) | (uint32_t(a) << 24);
 }
 
-// One piece of a picture stretched over a design rectangle.
-static void DrawPiece(int16_t slot, int32_t l, int32_t t, int32_t r, int32_t b, float x, float y, float w,
-                      float h, uint32_t colour) {
+void DrawPiece(int16_t slot, int32_t l, int32_t t, int32_t r, int32_t b, float x, float y, float w, float h,
+               uint32_t colour) {
   if (w <= 0 || h <= 0 || r <= l || b <= t) return;
   Sprite s;
   InitSprite(&s, slot, l, t, r, b);

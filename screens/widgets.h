@@ -8,6 +8,11 @@
 
 constexpr uint32_t TINT_DISABLED = 0xFF404040;
 
+// The piece (l, t)-(r, b) of a slot's picture stretched over the design rectangle at (x, y),
+// w x h, tinted.
+void DrawPiece(int16_t slot, int32_t l, int32_t t, int32_t r, int32_t b, float x, float y, float w, float h,
+               uint32_t colour);
+
 // Frames and boxes. The tooltip frame and the white box are drawn from (x, y) around an inner
 // w x h; the popup, border and menu panel frames are exactly w x h; the window frame lies 8
 // pixels around the inner area at (x, y).

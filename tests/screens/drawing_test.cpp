@@ -1,11 +1,12 @@
 // The frame drawing on a real device (SDL's offscreen driver) with the shipped pictures and
 // fonts, checked at chosen pixels: the menu panel, a popup on its way from its origin, the
 // in-game menu's and the popup's darkening, the black entry and leave steps, and a disabled
-// button under the cursor.
+// button under the cursor; the loading bar at its ends and the end screen without a winner.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/clock.h"
@@ -24,11 +25,14 @@
 #include "screens/frame_draw.h"
 #include "screens/input.h"
 #include "screens/layers.h"
+#include "screens/menus.h"
+#include "screens/scene_flows.h"
 #include "screens/scenes.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
 #include "support/shipped_display.h"
 #include "support/test_support.h"
+#include "world/world.h"
 
 static int gMouse[2] = {-50, -50};
 static bool RigCursor(int* x, int* y) {
@@ -113,6 +117,8 @@ TEST_F(DataRig, SplashPicturesFadeAndSkip) {
 }
 
 TEST_F(Drawing, MenuPanelAndPopupGrowingFromItsOrigin) {
+  WantSlot(TEX_TITLESCREEN, false);  // on a black title screen
+  ReleaseUnwantedTextures();
   Frames(30);
   ASSERT_TRUE(gbMenuPanelShown);
   EXPECT_GT(Brightest(Pixel(MenuButtonCentreX(0), MenuButtonCentreY(0))), 40);  // a button
@@ -231,4 +237,58 @@ TEST_F(Drawing, OverlayLayerTakesColoursAtFullStrength) {
   ASSERT_TRUE(gPlatform.ReadPixels(overlay, 4, 4, 1, 1, &p));
   EXPECT_GE(Channel(p, 16), 250);  // not 128, as plain alpha blending would give
   EXPECT_NEAR(Channel(p, 24), 128, 2);
+}
+
+// The loading screen's bar: nothing before the first file, half at half the list, all of it
+// once every file was asked for.
+TEST_F(Drawing, LoadingBarEmptyAtFirstAndFullAtTheEnd) {
+  WantSlot(TEX_LOADINGBAR, true);
+  WantSlot(TEX_LOADINGSCREEN_PIC, true);
+  RefreshTextures();
+  const struct {
+    int Counter;
+    bool Left, Middle, Right;  // the bar at x 140, 700 and 880
+  } cases[] = {{0, false, false, false}, {93, true, false, false}, {LOADING_FILES, true, true, true}};
+  for (const auto& c : cases) {
+    gLoadingCounter = c.Counter;
+    gPlatform.Clear(0xFF000000);
+    BeginSprites(false);
+    DrawLoadingScreen();
+    EndSprites();
+    EXPECT_EQ(Brightest(Pixel(140, 584)) > 60, c.Left) << c.Counter;
+    EXPECT_EQ(Brightest(Pixel(700, 584)) > 60, c.Middle) << c.Counter;
+    EXPECT_EQ(Brightest(Pixel(880, 584)) > 60, c.Right) << c.Counter;
+    EXPECT_GT(Brightest(Pixel(512, 400)), 10);  // the loading picture
+  }
+}
+
+// Without a winner only the defeat picture and the back button are drawn; a winner (here a
+// computer player, so still the defeat picture) brings his box and his race at the right.
+TEST_F(Drawing, EndScreenWithoutAWinnerIsThePictureAndTheBackButton) {
+  WantSlot(TEX_END_SCREEN, true);
+  WantSlots(TEX_FULLPIC, 7, true);
+  RefreshTextures();
+  static uint32_t shown[700][724], picture[700][724];
+  auto draw = [](int winner, bool pictureOnly, uint32_t(*out)[724]) {
+    gWinnerNr = winner;
+    gPlatform.Clear(0xFF000000);
+    BeginSprites(false);
+    if (pictureOnly)
+      DrawPiece(TEX_END_SCREEN, 0, 0, 1024, 768, 0, 0, 1024, 768, TINT_WHITE);
+    else
+      DrawEndScreen();
+    EndSprites();
+    ASSERT_TRUE(gPlatform.ReadPixels(nullptr, 300, 0, 724, 700, &out[0][0]));
+  };
+  gEndTween.Value = 90;
+  gPlayer[0].IsHuman = 0;
+  draw(-1, true, picture);
+  draw(-1, false, shown);
+  EXPECT_EQ(memcmp(shown, picture, sizeof shown), 0);
+  draw(0, false, shown);
+  int changed = 0;
+  for (int y = 0; y < 700; y++)
+    for (int x = 340; x < 724; x++) changed += shown[y][x] != picture[y][x];
+  EXPECT_GT(changed, 384 * 700 / 4);  // the race picture over the right part
+  gWinnerNr = -1;
 }

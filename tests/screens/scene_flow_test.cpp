@@ -32,17 +32,6 @@ constexpr Point SETUP_START = {892, 724};
 
 using SceneFlow = SceneRig;
 
-// A game between a human and a computer player, saved into a file.
-static std::string SaveAGame(const std::string& dir) {
-  GameSetup setup;
-  EXPECT_TRUE(DrawHeadlessSetup(&setup, 7, 1, 1));
-  EXPECT_TRUE(StartHeadlessGame(7, setup));
-  DetachHeadless();
-  std::string path = dir + "/good.dat";
-  EXPECT_TRUE(SaveGameToFile(path.c_str()));
-  return path;
-}
-
 // A slot file whose header is fine and whose body is not: the menu lists it, the load fails.
 static void WriteBrokenSlot() {
   mkdir("savegame", 0755);
@@ -53,7 +42,7 @@ static void WriteBrokenSlot() {
 }
 
 TEST_F(SceneFlow, WalksEverySceneChange) {
-  std::string good = SaveAGame(Dir);
+  std::string good = SaveHeadlessGame(Dir + "/good.dat");
   WriteBrokenSlot();
   ToMainMenu();
 
@@ -204,7 +193,7 @@ TEST_F(SceneFlow, RightClickOrClickOutsideCancelsAPopup) {
   // A left click inside the popup, on nothing, leaves it open.
   Click(MenuButton(2));
   WaitForPopup(POPUP_OPTIONS);
-  Click({inside.X, inside.Y + 120});
+  Click(InPopup(20, 300));
   EXPECT_TRUE(gbPopupShown);
 }
 
@@ -214,10 +203,11 @@ TEST_F(SceneFlow, DragsNeverGiveCommands) {
   WaitForPopup(POPUP_OPTIONS);
   int x0 = gPopup.X, y0 = gPopup.Y;
   // The popup's body: dragged 30 pixels, no command.
-  MoveTo(InPopup(180, 250));
+  const Point body = InPopup(20, 300);  // beside the OK button
+  MoveTo(body);
   EXPECT_EQ(MouseOver, HOVER_INSIDE_POPUP);
   PressButton(MOUSE_LEFT);
-  MoveTo({InPopup(180, 250).X + 30, InPopup(180, 250).Y + 20});
+  MoveTo({body.X + 30, body.Y + 20});
   Step();
   ReleaseButton(MOUSE_LEFT);
   EXPECT_EQ(gCommand, 0);

@@ -27,6 +27,13 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
       {"expect tooltip $1M\xC3\xA9ret:$$ Nagy|$1T\xC3\xADpus:$$ V\xC3\xADzi\nexpect tooltip\nprint tooltip\n",
        true},
       {"expect tooltip \xCE\xA9\n", false},  // a letter the game's texts cannot hold
+      {"expect slot 3\nexpect fullscreen 0\nprint savedhash\nprint savename\nprint volume\n", true},
+      {u8"expect savename Mentés ő 2\nexpect volume 50 100\n", true},
+      {"key Alt+Enter\nkey Alt+F4\n", true},
+      {"key Alt+\n", false},
+      {"key Alt+Alt+Enter\n", false},
+      {"expect slot\n", false},
+      {"expect hash 5\n", false},
       {"wait\n", false},
       {"wait -1\n", false},
       {"wait 5 6\n", false},

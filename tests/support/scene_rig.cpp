@@ -13,6 +13,7 @@
 #include "platform/fake_platform.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/input.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
@@ -24,6 +25,15 @@ static bool RigCursor(int* x, int* y) {
   *x = gRigMouseX;
   *y = gRigMouseY;
   return true;
+}
+
+std::string SaveHeadlessGame(const std::string& path) {
+  GameSetup setup;
+  EXPECT_TRUE(DrawHeadlessSetup(&setup, 7, 1, 1));
+  EXPECT_TRUE(StartHeadlessGame(7, setup));
+  DetachHeadless();
+  EXPECT_TRUE(SaveGameToFile(path.c_str()));
+  return path;
 }
 
 Point MenuButton(int k) { return {MenuButtonCentreX(k), MenuButtonCentreY(k)}; }
@@ -61,6 +71,8 @@ void SceneRig::TearDown() {
   ResetLanguage();
   SetDefaultParameters();
 }
+
+std::string SceneRig::LogText() { return Log->Text(); }
 
 void SceneRig::Step(int n) {
   for (int i = 0; i < n; i++) {

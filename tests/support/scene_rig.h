@@ -16,6 +16,10 @@ struct Point {
 Point MenuButton(int k);      // the centre of the open menu panel's button k
 Point InPopup(int x, int y);  // a point of the open popup
 
+// A game between a human and a computer player, started without the screens and saved into
+// the file under the name that gSaveName holds; the path is returned.
+std::string SaveHeadlessGame(const std::string& path);
+
 class SceneRig : public testing::Test {
  protected:
   void SetUp() override;
@@ -33,6 +37,8 @@ class SceneRig : public testing::Test {
   // The game has begun: tips off, then on to a human's turn with nothing open; notices are
   // closed with a right click as they come.
   void ToHumansTurn();
+
+  std::string LogText();  // the game's log so far
 
   std::string Dir;  // the working folder: saves and settings go here
   std::vector<int> Visited;
