@@ -42,6 +42,9 @@ constexpr float INFO_TOP = 248;
 constexpr float SIDE_BOX_X[2] = {12, 276}, SIDE_BOX_Y = 284, SIDE_BOX_W = 240, SIDE_BOX_H = 242;
 constexpr uint32_t SIDE_FILL_ALPHA = 0x10, SIDE_FRAME_ALPHA = 0x70;
 constexpr float HEADING_Y = 256, HEADING_X[2] = {140, 404}, HEADING_CENTRE = 272;
+// A name wider than its half of the heading (left of "vs" or right of it), or an outcome wider
+// than the window, takes the small bold font.
+constexpr float HEADING_NAME_W = 230, HEADING_W = 520, HEADING_WINNER_W = 300;
 constexpr int32_t RACE_CELL_W = 128, RACE_CELL_H = 256, RACE_PICTURE_W = 126, RACE_PICTURE_H = 254;
 constexpr float RACE_LEFT_X = 14, RACE_RIGHT_EDGE = 530, RACE_Y = 286;
 constexpr float SILHOUETTE_X[2] = {171, 373}, SILHOUETTE_Y = 292;
@@ -198,26 +201,27 @@ static void DrawView() {
 // ---- The information area ---------------------------------------------------------------------------
 
 static void DrawHeading() {
-  const Font* large = &gFont[FONT_LARGE];
   if (BattleState < BATTLE_WAIT_CLOSE) {
     for (int ss = SCREEN_LEFT; ss <= SCREEN_RIGHT; ss++) {
-      int player = PlayerOf(ss);
-      const char* name = player >= 0 && player < PLAYER_RECORDS ? gPlayer[player].Name : "";
-      DrawTextLines(large, name, HEADING_X[ss], HEADING_Y, ALIGN_CENTRE, SideColour(ss, 0xFF));
+      char name[SHORT_NAME_SIZE];
+      ShortName(PlayerOf(ss), HEADING_NAME_W, name, sizeof name);
+      DrawFittingLine(name, HEADING_X[ss], HEADING_Y, HEADING_NAME_W, SideColour(ss, 0xFF));
     }
-    DrawTextLines(large, LangText(TXT_vs), HEADING_CENTRE, HEADING_Y, ALIGN_CENTRE, TEXT_WHITE);
+    DrawTextLines(&gFont[FONT_LARGE], LangText(TXT_vs), HEADING_CENTRE, HEADING_Y, ALIGN_CENTRE, TEXT_WHITE);
     return;
   }
   char text[LANG_TEXT_SIZE + 96];
   int result = gBattleInfo.BattleResult;
   if (result == BATTLE_ATTACKER_WON || result == BATTLE_DEFENDER_WON) {
-    char winner[96];
-    PlayerNameText(gBattleInfo.SidePlayerNr[result], winner, sizeof winner);
+    int player = gBattleInfo.SidePlayerNr[result];
+    char name[SHORT_NAME_SIZE], winner[SHORT_NAME_SIZE + 8];
+    ShortName(player, HEADING_WINNER_W, name, sizeof name);
+    snprintf(winner, sizeof winner, "$%c%s$$", 'A' + player, name);
     snprintf(text, sizeof text, LangText(TXT_log_battlewon), winner);
   } else {
     snprintf(text, sizeof text, "%s", LangText(TXT_log_battledraw));
   }
-  DrawTextLines(large, text, HEADING_CENTRE, HEADING_Y, ALIGN_CENTRE, TEXT_WHITE);
+  DrawFittingLine(text, HEADING_CENTRE, HEADING_Y, HEADING_W, TEXT_WHITE);
 }
 
 // A picture whose box has its top-left corner at (x, y), mirrored within the box if asked.

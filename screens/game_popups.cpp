@@ -2,6 +2,9 @@
 // the research fields, and the names of the sets they show.
 #include "screens/game_popups.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "data/language.h"
 #include "gfx/filetable.h"
 #include "gfx/font.h"
@@ -26,6 +29,29 @@ constexpr int32_t RESEARCH_PICTURE_W = 155, RESEARCH_PICTURE_H = 72;
 
 void DrawPopupTitle(const char* text) {
   DrawText(&gFont[FONT_LARGE], text, float(gPopup.Width / 2), TITLE_Y, ALIGN_CENTRE, TEXT_WHITE);
+}
+
+void DrawFittingLine(const char* text, float x, float y, float width, uint32_t colour) {
+  const Font* large = &gFont[FONT_LARGE];
+  if (float(TextWidth(large, text)) <= width) {
+    DrawText(large, text, x, y, ALIGN_CENTRE, colour);
+    return;
+  }
+  const Font* small = &gFont[FONT_SMALL_BOLD];
+  float lower = float(LineHeight(large) - LineHeight(small)) / 2;
+  DrawText(small, text, x, y + lower, ALIGN_CENTRE, colour);
+}
+
+void ShortName(int player, float width, char* out, int size) {
+  out[0] = '\0';
+  if (player < 0 || player >= PLAYER_RECORDS || size < 4) return;
+  snprintf(out, size_t(size), "%s", gPlayer[player].Name);
+  const Font* small = &gFont[FONT_SMALL_BOLD];
+  if (float(TextWidth(small, out)) <= width) return;
+  int dots = TextWidth(small, "...");
+  int n = int(strlen(out));
+  while (n > 0 && float(TextWidthOf(small, out, n) + dots) > width) n--;
+  snprintf(out + n, size_t(size - n), "...");
 }
 
 void DrawCentredLines(const char* text, float x, float y) {

@@ -11,6 +11,13 @@ constexpr int RESEARCH_TRAIT_PICTURE = 5;  // the picture of a research trait, a
 
 // The title centred at the top of the open popup, in the large font.
 void DrawPopupTitle(const char* text);
+// One line centred on x at y in the large font, or in the small bold one (lowered to the
+// same middle) when it is wider than `width`: a long player name stays inside its box.
+void DrawFittingLine(const char* text, float x, float y, float width, uint32_t colour);
+constexpr int SHORT_NAME_SIZE = 72;  // a player's name (64 bytes at most) and "..."
+// The player's name, cut short with "..." where the small bold font would need more than
+// `width` for it ("" for no player).
+void ShortName(int player, float width, char* out, int size);
 // A line or several ("|") centred on x in the small font.
 void DrawCentredLines(const char* text, float x, float y);
 // The player's colour as an opaque colour, or with the given alpha.

@@ -29,6 +29,7 @@ constexpr float RESEARCH_PICTURE_Y = 12, RESEARCH_PICTURE_W = 155, RESEARCH_TEXT
 static const Button RESEARCH_OK = {BUTTON_SMALL, 60, 138, OK_W, OK_H, TXT_ok, HOVER_POPUP_OK, true};
 // Hand-over and elimination: the player's portrait under the title.
 constexpr float PORTRAIT_SIZE = 96, PORTRAIT_Y = 39;
+constexpr float TITLE_NAME_W = 200;  // the most a name takes of the title, the rest is words
 static const Button PLAYER_OK = {BUTTON_SMALL, 90, 150, OK_W, OK_H, TXT_ok, HOVER_POPUP_OK, true};
 // clang-format on
 
@@ -90,19 +91,18 @@ static void DrawResearchNotice() {
 
 // The title names the player; a long name takes the small font rather than leave the popup.
 static void DrawPlayerTitle(const char* title) {
-  const Font* font = &gFont[FONT_LARGE];
-  if (TextWidth(font, title) > gPopup.Width - 16) font = &gFont[FONT_SMALL_BOLD];
-  DrawText(font, title, Centre(), 8, ALIGN_CENTRE, TEXT_WHITE);
+  DrawFittingLine(title, Centre(), 8, float(gPopup.Width - 16), TEXT_WHITE);
 }
 
 static void DrawPlayerNotice() {
   int player = gPopupType == POPUP_PLAYERS_TURN ? gAktPlayerNr : gNoticePlayer;
   if (player < 0 || player >= PLAYER_RECORDS) return;
-  char title[LANG_TEXT_SIZE + 80];
+  char name[SHORT_NAME_SIZE], title[LANG_TEXT_SIZE + 80];
+  ShortName(player, TITLE_NAME_W, name, sizeof name);
   if (gPopupType == POPUP_PLAYERS_TURN) {
-    snprintf(title, sizeof title, LangText(TXT_playersturn), gPlayer[player].Name);
+    snprintf(title, sizeof title, LangText(TXT_playersturn), name);
   } else {
-    snprintf(title, sizeof title, "$%c%s$$ %s", 'A' + player, gPlayer[player].Name, LangText(TXT_died));
+    snprintf(title, sizeof title, "$%c%s$$ %s", 'A' + player, name, LangText(TXT_died));
   }
   DrawPlayerTitle(title);
   DrawPortrait(player, (float(gPopup.Width) - PORTRAIT_SIZE) / 2, PORTRAIT_Y, PORTRAIT_SIZE);

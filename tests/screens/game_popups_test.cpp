@@ -2,14 +2,20 @@
 // popup's sides, sliders and the turning round of the division, the building choice with and
 // without the credo's own building and the sacrifical temple's population rule, the module
 // choice, the notices' and the empire details' hover areas, and the battle window's controls.
+#include "screens/game_popups.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "audio/sound.h"
 #include "data/parameters.h"
 #include "fx/particles.h"
 #include "gfx/cursor.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
 #include "rules/battle.h"
 #include "rules/battle_view.h"
 #include "screens/controls.h"
@@ -325,6 +331,46 @@ TEST_F(GamePopups, EmpireDetailsTraitRowsAndResearchTraitRows) {
     Click({5, 5}, MOUSE_RIGHT);
     WaitUntilNoPopup();
   }
+}
+
+// A name too wide for its place in a title or the battle heading is cut with "..." so that it
+// fits; a name that fits, an empty one and a missing player are left as they are.
+TEST_F(GamePopups, LongNamesAreCutToTheirPlace) {
+  SetupTestPlayers(2);
+  Font* font = &gFont[FONT_SMALL_BOLD];  // without a display no glyphs are read: 8 wide each
+  for (int c = 0; c < FONT_CHARS; c++) {
+    font->Defined[c] = true;
+    font->GlyphW[c] = 8;
+    font->OffsetX[c] = font->AdvanceX[c] = 0;
+  }
+  ASSERT_EQ(TextWidth(font, "W"), 8);
+  struct Case {
+    const char* Name;
+    float Width;
+    bool Cut;
+  };
+  const Case cases[] = {
+      {"Ann", 200, false},
+      {"", 200, false},
+      {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 200, true},
+      {"Bartholomew Ignatius the Third", 60, true},
+  };
+  for (const Case& c : cases) {
+    snprintf(gPlayer[1].Name, sizeof gPlayer[1].Name, "%s", c.Name);
+    char out[SHORT_NAME_SIZE];
+    ShortName(1, c.Width, out, sizeof out);
+    std::string got = out;
+    EXPECT_LE(float(TextWidth(font, out)), c.Width) << c.Name;
+    if (c.Cut) {
+      EXPECT_EQ(got.substr(got.size() - 3), "...") << c.Name;
+      EXPECT_EQ(std::string(c.Name).compare(0, got.size() - 3, got, 0, got.size() - 3), 0) << c.Name;
+    } else {
+      EXPECT_EQ(got, c.Name);
+    }
+  }
+  char out[SHORT_NAME_SIZE] = "x";
+  ShortName(-1, 200, out, sizeof out);
+  EXPECT_STREQ(out, "");
 }
 
 // ---- Battle window -----------------------------------------------------------------------------
