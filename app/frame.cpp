@@ -3,6 +3,7 @@
 #include "ai/execution.h"
 #include "app/clock.h"
 #include "app/fatal.h"
+#include "app/folders.h"
 #include "app/log.h"
 #include "app/random.h"
 #include "app/settings.h"
@@ -216,7 +217,7 @@ int GameMain() {
     SysReleaseInstance(instance);
     return 0;
   }
-  gUserFolder[0] = '\0';  // the per-user folder switch is off: files lie in the working folder
+  PrepareUserFolders();
   OpenLog();
   WriteSystemReport();
   if (!DirectXVersionSufficient(gDirectXVersion)) {

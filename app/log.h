@@ -5,7 +5,7 @@
 constexpr bool LOGGING_ENABLED = true;
 constexpr int USER_FOLDER_SIZE = 261;
 
-extern char gUserFolder[USER_FOLDER_SIZE];  // prefix of the settings and log file names
+extern char gUserFolder[USER_FOLDER_SIZE];  // prefix of the log, the profile and the save folder
 extern int gLogErrorCount;                  // "*** Error" lines written since OpenLog
 
 void OpenLog();

@@ -1,20 +1,19 @@
-// The game program. The command line is ignored, except for a scripted run:
-// orbelune --script FILE [--shots DIR]
-#include <cstring>
-
+// The game program: orbelune [--windowed | --fullscreen] [--script FILE [--shots DIR]],
+// orbelune --help, orbelune --version.
+#include "app/command_line.h"
+#include "app/folders.h"
 #include "app/frame.h"
+#include "app/settings.h"
 #include "screens/script.h"
 
 int main(int argc, char** argv) {
-  const char* script = nullptr;
-  const char* shots = nullptr;
-  for (int i = 1; i + 1 < argc; i++) {
-    if (strcmp(argv[i], "--script") == 0)
-      script = argv[++i];
-    else if (strcmp(argv[i], "--shots") == 0)
-      shots = argv[++i];
-  }
-  if (script && !LoadScript(script, shots)) return SCRIPT_UNREADABLE;
+  GameCommandLine command;
+  ParseGameCommandLine(argc, argv, &command);
+  int exitCode = 0;
+  if (AnswerCommandLine(&GAME_PROGRAM_INFO, command.Action, command.Error, &exitCode)) return exitCode;
+  ChooseGameFolders();
+  SetFullScreenForThisRun(command.FullScreen);
+  if (command.Script && !LoadScript(command.Script, command.Shots)) return SCRIPT_UNREADABLE;
   int code = GameMain();
   return ScriptActive() ? ScriptExitCode() : code;
 }

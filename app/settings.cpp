@@ -142,7 +142,15 @@ bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refre
   return fclose(f) == 0 && written;
 }
 
-void SettingsFilePath(char* out, int size) { snprintf(out, size_t(size), "%sorbelune.cfg", gUserFolder); }
+char gConfigFolder[USER_FOLDER_SIZE] = "";
+
+// The command line's choice of the mode, and the file's value while that choice holds.
+static int gFullScreenForThisRun = FULLSCREEN_FROM_FILE;
+static bool gbFileFullScreen = false;
+
+void SettingsFilePath(char* out, int size) { snprintf(out, size_t(size), "%sorbelune.cfg", gConfigFolder); }
+
+void SetFullScreenForThisRun(int fullScreen) { gFullScreenForThisRun = fullScreen; }
 
 void ReadSettings() {
   char path[USER_FOLDER_SIZE + 16];
@@ -150,10 +158,16 @@ void ReadSettings() {
   if (!ReadSettingsFile(path, SETTINGS_FORM_GAME, &gSettings, &gRequestedMode, &gbRefreshAuto,
                         &gbWscExplicit))
     WriteLog("# config fájl megnyitása sikertelen.\n", false);
+  gbFileFullScreen = gSettings.FullScreen;
+  if (gFullScreenForThisRun != FULLSCREEN_FROM_FILE) gSettings.FullScreen = gFullScreenForThisRun != 0;
 }
 
 void WriteSettings() {
   char path[USER_FOLDER_SIZE + 16];
   SettingsFilePath(path, sizeof path);
-  WriteSettingsFile(path, SETTINGS_FORM_GAME, &gSettings, gbRefreshAuto, gbWscExplicit);
+  Settings written = gSettings;
+  // A mode the player left as the command line chose it goes back as the file had it.
+  bool unchanged = written.FullScreen == (gFullScreenForThisRun != 0);
+  if (gFullScreenForThisRun != FULLSCREEN_FROM_FILE && unchanged) written.FullScreen = gbFileFullScreen;
+  WriteSettingsFile(path, SETTINGS_FORM_GAME, &written, gbRefreshAuto, gbWscExplicit);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/log.h"
 #include "data/filestream.h"
 #include "platform/platform.h"
 
@@ -46,6 +47,14 @@ bool ReadSettingsFile(const char* path, int form, Settings* s, DisplayMode* requ
 // Writes the whole file anew; false when it cannot be created or written completely.
 bool WriteSettingsFile(const char* path, int form, const Settings* s, bool refreshAuto, bool wscExplicit);
 
-void SettingsFilePath(char* out, int size);  // gUserFolder + "orbelune.cfg"
+// Prefix of the settings file's name, ending in "/"; empty for the working directory.
+extern char gConfigFolder[USER_FOLDER_SIZE];
+void SettingsFilePath(char* out, int size);  // gConfigFolder + "orbelune.cfg"
 void ReadSettings();                         // into gSettings, gRequestedMode and the two flags
 void WriteSettings();                        // from gSettings and the two flags
+
+// A run started with --windowed or --fullscreen: FULLSCREEN_FROM_FILE (the default), 0 for a
+// window, 1 for full screen. ReadSettings applies it over the file's value; WriteSettings writes
+// the file's value back unless the player switched the mode while playing.
+constexpr int FULLSCREEN_FROM_FILE = -1;
+void SetFullScreenForThisRun(int fullScreen);

@@ -225,6 +225,39 @@ void VolumeText(int value, char* out, int size) { snprintf(out, size_t(size), "%
 
 // ---- The launcher -------------------------------------------------------------------------
 
+constexpr int TOOL_VERSION_MAJOR = 1;
+constexpr int TOOL_VERSION_MINOR = 2;
+const char TOOL_USAGE[] =
+    "Usage: orbelune_config [OPTION]...\n"
+    "The settings and launcher of Orbelune: display, sound and language, then Play.\n"
+    "\n"
+    "  -h, --help        show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "It edits the settings file the game reads (orbelune.cfg in the working directory for a game\n"
+    "run from its own folder, in $XDG_CONFIG_HOME/orbelune for an installed one).\n";
+const ProgramInfo TOOL_PROGRAM_INFO = {"orbelune_config", "Orbelune Config", TOOL_VERSION_MAJOR,
+                                       TOOL_VERSION_MINOR, TOOL_USAGE};
+
+const OptionSpec TOOL_OPTIONS[] = {
+    {"--help", SHOW_HELP, false},
+    {"-h", SHOW_HELP, false},
+    {"--version", SHOW_VERSION, false},
+};
+
+static void ApplyToolOption(int id, const char*, void* context) {
+  ToolCommandLine* c = static_cast<ToolCommandLine*>(context);
+  if (c->Action == RUN_PROGRAM) c->Action = id;  // the first of --help and --version is answered
+}
+
+void ParseToolCommandLine(int argc, const char* const* argv, ToolCommandLine* out) {
+  *out = ToolCommandLine{RUN_PROGRAM, ""};
+  int count = int(sizeof TOOL_OPTIONS / sizeof TOOL_OPTIONS[0]);
+  if (ParseOptions(argc, argv, TOOL_OPTIONS, count, ApplyToolOption, out, out->Error, sizeof out->Error) !=
+      RUN_PROGRAM)
+    out->Action = BAD_COMMAND_LINE;
+}
+
 bool StartGameProgram(char* message, int size) {
   char folder[1024];
   if (!SysProgramFolder(folder, sizeof folder)) snprintf(folder, sizeof folder, ".");

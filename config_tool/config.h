@@ -5,10 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "app/command_line.h"
 #include "app/settings.h"
 
 constexpr const char* TOOL_TITLE = "Orbelune - Config v1.02";  // caption and single-instance name
-constexpr const char* TOOL_SETTINGS_FILE = "orbelune.cfg";     // in the working directory
 constexpr const char* LAUNCHER_PICTURE = "gfx\\launcher.png";
 constexpr const char* GAME_PROGRAM = "orbelune";  // lies beside the tool
 constexpr int TOOL_TEXT_SIZE = 128;
@@ -78,6 +78,14 @@ bool FullScreenControlsEnabled();                 // refresh and format lists, v
 void VolumeText(int value, char* out, int size);  // "50%"
 
 // ---- The launcher -------------------------------------------------------------------------
+
+// The tool's command line: --help and --version (GameCommandLine's actions), nothing else.
+extern const ProgramInfo TOOL_PROGRAM_INFO;
+struct ToolCommandLine {
+  int Action;
+  char Error[COMMAND_ERROR_SIZE];
+};
+void ParseToolCommandLine(int argc, const char* const* argv, ToolCommandLine* out);
 
 // Starts the game lying beside the tool, in the working directory, without waiting for it.
 // False with a message for the player when it could not be started.

@@ -1,6 +1,9 @@
 // orbelune_config: the configuration and launcher tool. Runs once at a time (beside the game,
-// whose lock has another name); reads orbelune.cfg from the working directory, lists the
-// display modes and languages, and shows the launcher until it closes.
+// whose lock has another name); reads the settings file the game reads (the working
+// directory's, or the per-user one of an installed game), lists the display modes and the
+// languages of the game's data, and shows the launcher until it closes.
+//   orbelune_config [--help | --version]
+#include "app/folders.h"
 #include "config_tool/config.h"
 #include "config_tool/languages.h"
 #include "data/filestream.h"
@@ -8,10 +11,18 @@
 #include "platform/gtk/config_windows.h"
 #include "platform/sys.h"
 
-int main() {
+int main(int argc, char** argv) {
+  ToolCommandLine command;
+  ParseToolCommandLine(argc, argv, &command);
+  int exitCode = 0;
+  if (AnswerCommandLine(&TOOL_PROGRAM_INFO, command.Action, command.Error, &exitCode)) return exitCode;
   int instance = SysAcquireInstance(TOOL_TITLE);
   if (instance < 0) return 0;
-  ReadToolSettings(TOOL_SETTINGS_FILE);
+  ChooseGameFolders();
+  PrepareUserFolders();
+  char settingsPath[USER_FOLDER_SIZE + 16];
+  SettingsFilePath(settingsPath, sizeof settingsPath);
+  ReadToolSettings(settingsPath);
   DisplayMode desktop;
   bool haveDesktop = false;
   if (ReadDisplayModes(&desktop, &haveDesktop)) {

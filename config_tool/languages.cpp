@@ -106,7 +106,7 @@ void BuildLanguageList() {
     if (StartsIgnoringCase(e->Name, "lang\\") && !strchr(e->Name + 5, '\\'))
       AddFileByName(e->Name + 5, nullptr);
   }
-  SysListDataFolder("lang", AddFileByName, nullptr);
+  SysListDataFolder(gDataFolder, "lang", AddFileByName, nullptr);
   SortLanguages();
 }
 

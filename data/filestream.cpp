@@ -9,6 +9,7 @@
 #include "platform/sys.h"
 
 uint32_t gLoadStepCounter = 0;
+char gDataFolder[DATA_FOLDER_SIZE] = "";
 
 void InitFileStream(FileStream* fs, const char* path) {
   snprintf(fs->Name, sizeof fs->Name, "%s", path);
@@ -35,7 +36,7 @@ static void CloseStreamFile(FileStream* fs) {
 
 static bool StartLoading(FileStream* fs) {
   WriteLogF(true, "'%s' fájl beolvasása. ", fs->Name);
-  fs->File = SysOpenDataFile(fs->Name);
+  fs->File = SysOpenDataFile(gDataFolder, fs->Name);
   long length = fs->File ? LooseFileLength(fs->File) : -1;
   if (fs->File && length >= 0 && uint64_t(length) <= 0xFFFFFFFFull) {
     fs->Source = FS_SOURCE_LOOSE;

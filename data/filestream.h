@@ -32,6 +32,11 @@ struct FileStream {
 
 extern uint32_t gLoadStepCounter;
 
+// The folder that holds the archive and the loose data files, as a prefix ending in "/"; empty
+// for the working directory (a game run from its own folder).
+constexpr int DATA_FOLDER_SIZE = 1024;
+extern char gDataFolder[DATA_FOLDER_SIZE];
+
 void InitFileStream(FileStream* fs, const char* path);
 bool LoadStep(FileStream* fs);        // true while more work remains
 bool LoadFileNow(FileStream* fs);     // runs LoadStep to the end; true when FS_LOADED

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/filestream.h"
+
 const char* gPakFiles[] = {"orbelune.pak", ""};
 PakEntry* gPakIndex = nullptr;
 
@@ -106,6 +108,11 @@ const char* PakResultText(int result) {
   }
 }
 
+// An archive of the list as a path below the data folder.
+static void ArchivePath(int nr, char* out, size_t size) {
+  snprintf(out, size, "%s%s", gDataFolder, gPakFiles[nr]);
+}
+
 static PakEntry* LastEntry(PakEntry* e) {
   while (e && e->Next) e = e->Next;
   return e;
@@ -116,7 +123,9 @@ void ReadPakIndex() {
   PakEntry* tail = nullptr;
   for (int nr = 0; nr < MAX_ARCHIVES && gPakFiles[nr][0]; nr++) {
     PakEntry* block = nullptr;
-    int count = ReadPakFile(gPakFiles[nr], nr, &block);
+    char path[DATA_FOLDER_SIZE + PAK_NAME_SIZE];
+    ArchivePath(nr, path, sizeof path);
+    int count = ReadPakFile(path, nr, &block);
     if (count <= 0) {
       delete[] block;
       continue;
@@ -150,7 +159,9 @@ FILE* OpenPakEntry(const char* path, const PakEntry** entry) {
   const PakEntry* e = FindPakEntry(path);
   *entry = e;
   if (!e) return nullptr;
-  FILE* f = fopen(gPakFiles[e->PakNr], "rb");
+  char archive[DATA_FOLDER_SIZE + PAK_NAME_SIZE];
+  ArchivePath(e->PakNr, archive, sizeof archive);
+  FILE* f = fopen(archive, "rb");
   if (!f) return nullptr;
   if (fseek(f, long(e->Offset), SEEK_SET) != 0) {
     fclose(f);

@@ -24,17 +24,24 @@ void SysSleepMs(int ms);
 int SysAcquireInstance(const char* name);
 void SysReleaseInstance(int handle);
 
-// Opens a data file by its game name ("gfx\kurzor.png") below the working directory:
-// backslashes become slashes, the exact path is tried first, then every path component is
-// matched without regard to case. Returns nullptr when no file matches.
-FILE* SysOpenDataFile(const char* gameName);
-// Calls `visit` with the name of every regular file in a data folder ("lang"), the folder
-// found the same way. Returns the number of files, or -1 when there is no such folder.
-int SysListDataFolder(const char* gameFolder, void (*visit)(const char* fileName, void* context),
-                      void* context);
+// Opens a data file by its game name ("gfx\kurzor.png") below the folder `root` (a prefix
+// ending in "/", or "" for the working directory; an absolute game name ignores it):
+// backslashes become slashes, the exact path is tried first, then every component of the game
+// name is matched without regard to case. Returns nullptr when no file matches.
+FILE* SysOpenDataFile(const char* root, const char* gameName);
+// Calls `visit` with the name of every regular file in a data folder ("lang") below `root`,
+// the folder found the same way. Returns the number of files, or -1 when there is no such folder.
+int SysListDataFolder(const char* root, const char* gameFolder,
+                      void (*visit)(const char* fileName, void* context), void* context);
 
 // The folder of the running program's file, without a trailing slash.
 bool SysProgramFolder(char* out, size_t size);
+bool SysIsFile(const char* path);  // a regular file (or a link to one) is there
+// The user's home folder: $HOME when it is an absolute path, else the account's entry.
+bool SysHomeFolder(char* out, size_t size);
+// Makes a folder and the folders above it that are missing, each readable by the user only.
+// True when the whole path is a folder afterwards.
+bool SysMakeFolders(const char* path);
 // Starts a program by its path, without arguments and without a shell, in a session of its
 // own, and does not wait for it. Returns 0, or the error number when it could not be started.
 int SysStartProgram(const char* path);

@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -98,10 +99,12 @@ static bool DiskName(const char* gameName, char* path, size_t size) {
   return true;
 }
 
-// Walks the components of `path` one by one, taking whatever case the folders hold. `path` is
-// cut apart on the way.
-static bool ResolveIgnoringCase(char* path, char* resolved, size_t size) {
-  resolved[0] = '\0';
+// Walks the components of `path` one by one below the folder `base` ("" for the working
+// directory), taking whatever case the folders hold. `path` is cut apart on the way.
+static bool ResolveIgnoringCase(const char* base, char* path, char* resolved, size_t size) {
+  if (snprintf(resolved, size, "%s", path[0] == '/' ? "" : base) >= int(size)) return false;
+  size_t baseLength = strlen(resolved);
+  if (baseLength > 1 && resolved[baseLength - 1] == '/') resolved[baseLength - 1] = '\0';
   char* rest = path;
   while (*rest) {
     char* slash = strchr(rest, '/');
@@ -122,22 +125,31 @@ static bool ResolveIgnoringCase(char* path, char* resolved, size_t size) {
   return true;
 }
 
-FILE* SysOpenDataFile(const char* gameName) {
+// The game name below the root as a disk path, and the game name alone with slashes.
+static bool DataPaths(const char* root, const char* gameName, char* name, char* path, size_t size) {
+  if (!DiskName(gameName, name, size)) return false;
+  const char* prefix = name[0] == '/' ? "" : root;
+  return snprintf(path, size, "%s%s", prefix, name) < int(size);
+}
+
+FILE* SysOpenDataFile(const char* root, const char* gameName) {
+  char name[1024];
   char path[1024];
-  if (!DiskName(gameName, path, sizeof path)) return nullptr;
+  if (!DataPaths(root, gameName, name, path, sizeof path)) return nullptr;
   if (FILE* f = OpenRegularFile(path)) return f;
   char resolved[1024];
-  if (!ResolveIgnoringCase(path, resolved, sizeof resolved)) return nullptr;
+  if (!ResolveIgnoringCase(root, name, resolved, sizeof resolved)) return nullptr;
   return OpenRegularFile(resolved);
 }
 
-int SysListDataFolder(const char* gameFolder, void (*visit)(const char* fileName, void* context),
-                      void* context) {
+int SysListDataFolder(const char* root, const char* gameFolder,
+                      void (*visit)(const char* fileName, void* context), void* context) {
+  char name[1024];
   char path[1024];
   char resolved[1024];
-  if (!DiskName(gameFolder, path, sizeof path)) return -1;
+  if (!DataPaths(root, gameFolder, name, path, sizeof path)) return -1;
   DIR* d = opendir(path);
-  if (!d && ResolveIgnoringCase(path, resolved, sizeof resolved)) d = opendir(resolved);
+  if (!d && ResolveIgnoringCase(root, name, resolved, sizeof resolved)) d = opendir(resolved);
   if (!d) return -1;
   int count = 0;
   while (dirent* e = readdir(d)) {
@@ -159,6 +171,34 @@ bool SysProgramFolder(char* out, size_t size) {
   if (!slash) return false;
   *slash = '\0';
   return snprintf(out, size, "%s", self[0] ? self : "/") < int(size);
+}
+
+bool SysIsFile(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SysHomeFolder(char* out, size_t size) {
+  const char* home = getenv("HOME");
+  if (!home || home[0] != '/') {
+    const passwd* account = getpwuid(getuid());
+    home = account ? account->pw_dir : nullptr;
+  }
+  return home && home[0] == '/' && snprintf(out, size, "%s", home) < int(size);
+}
+
+bool SysMakeFolders(const char* path) {
+  char partial[1024];
+  if (!path[0] || snprintf(partial, sizeof partial, "%s", path) >= int(sizeof partial)) return false;
+  for (char* p = partial + 1; *p; p++) {
+    if (*p != '/') continue;
+    *p = '\0';
+    mkdir(partial, 0700);  // an existing folder is fine; the last step checks the whole path
+    *p = '/';
+  }
+  if (mkdir(partial, 0700) == 0) return true;
+  struct stat st;
+  return stat(partial, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int SysStartProgram(const char* path) {

@@ -13,7 +13,6 @@
 #include "rules/paths.h"
 #include "rules/research.h"
 
-constexpr int COLONISER_MIN_POPULATION = 200;
 constexpr int RELOCATION_TRIES = 1001;
 
 static bool IsOwnFleetInTurn(int16_t fleet) {

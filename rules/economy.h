@@ -55,7 +55,8 @@ bool CanDeleteModule(int16_t station);
 bool DeleteModule(int16_t station);
 void AdvanceModules();
 
-// Colonisation.
+// Colonisation. A planet launches colonisers from this population on (hundredths).
+constexpr int16_t COLONISER_MIN_POPULATION = 200;
 bool CanLaunchColoniser(int16_t planet);
 bool LaunchColoniser(int16_t planet);
 bool CanFoundColony(int16_t fleet, int16_t planet);

@@ -898,15 +898,17 @@ bool LoadGameFromFile(const char* path) {
 }
 
 void SaveSlotPath(int slot, char* out, int size) {
-  snprintf(out, size_t(size), "%s/%s%.2d%s", SAVE_FOLDER, "save", slot + 1, ".dat");
+  snprintf(out, size_t(size), "%s%s/%s%.2d%s", gUserFolder, SAVE_FOLDER, "save", slot + 1, ".dat");
 }
 
 static bool IsSlot(int slot) { return slot >= 0 && slot < SAVE_SLOTS; }
 
 bool SaveSlot(int slot) {
   if (!IsSlot(slot)) return Refuse("nincs ilyen mentési hely (%d)", slot) || FailSave(SAVE_FOLDER);
-  if (!SysMakeFolder(SAVE_FOLDER)) return Refuse("a mappa nem hozható létre") || FailSave(SAVE_FOLDER);
-  char path[64];
+  char folder[SAVE_PATH_SIZE];
+  snprintf(folder, sizeof folder, "%s%s", gUserFolder, SAVE_FOLDER);
+  if (!SysMakeFolder(folder)) return Refuse("a mappa nem hozható létre") || FailSave(folder);
+  char path[SAVE_PATH_SIZE];
   SaveSlotPath(slot, path, sizeof path);
   if (!SaveGameToFile(path)) return false;
   NoteForPlayerInTurn(TXT_log_gamesaved);
@@ -918,7 +920,7 @@ bool SaveGame() { return SaveSlot(gSaveSlot); }
 
 bool LoadSlot(int slot) {
   if (!IsSlot(slot)) return Refuse("nincs ilyen mentési hely (%d)", slot) || FailLoad(SAVE_FOLDER);
-  char path[64];
+  char path[SAVE_PATH_SIZE];
   SaveSlotPath(slot, path, sizeof path);
   return LoadGameFromFile(path);
 }
@@ -930,7 +932,7 @@ void ListSaveSlots() {
   for (int slot = 0; slot < SAVE_SLOTS; slot++) {
     SaveSlotInfo& info = gSaveSlotInfo[slot];
     info = SaveSlotInfo{true, "", SaveTime{}};
-    char path[64];
+    char path[SAVE_PATH_SIZE];
     SaveSlotPath(slot, path, sizeof path);
     uint8_t header[SAVE_HEADER_SIZE];
     if (ReadFileBytes(path, header, SAVE_HEADER_SIZE) != SAVE_HEADER_SIZE) continue;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/log.h"
 #include "world/world.h"
 
 constexpr int SAVE_SLOTS = 8;
@@ -51,7 +52,8 @@ extern SaveSlotInfo gSaveSlotInfo[SAVE_SLOTS];
 extern bool gAnySave;                     // some slot begins like a save; the menus enable loading with it
 extern char gSaveError[SAVE_ERROR_SIZE];  // why the last save or load failed; "" after success
 
-// "savegame/save01.dat" for slot 0 ... "savegame/save08.dat" for slot 7.
+// "savegame/save01.dat" for slot 0 ... "savegame/save08.dat" for slot 7, below the user folder.
+constexpr int SAVE_PATH_SIZE = USER_FOLDER_SIZE + 32;
 void SaveSlotPath(int slot, char* out, int size);
 
 // Reads the header of every slot file into gSaveSlotInfo and sets gAnySave.

@@ -8,6 +8,7 @@
 
 #include "app/clock.h"
 #include "app/random.h"
+#include "data/codepage.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
@@ -15,6 +16,7 @@
 #include "screens/input.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
+#include "screens/tooltips.h"
 #include "world/world.h"
 #include "world/world_hash.h"
 
@@ -22,6 +24,7 @@
 constexpr int SCRIPT_LINES = 4096;
 constexpr int SCRIPT_TEXT = 260;
 constexpr int SCRIPT_FILE_MAX = 1 << 20;
+constexpr int SCRIPT_LINE_MAX = 4 * TOOLTIP_TEXT_SIZE;  // an expected tooltip in UTF-8
 constexpr int UNTIL_DEFAULT_FRAMES = 3000;
 constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
 constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
@@ -60,6 +63,10 @@ static uint32_t gFrames = 0;
 static int gScriptMouseX = 0, gScriptMouseY = 0;
 static char gShotsFolder[SCRIPT_TEXT] = ".";
 static uint32_t gShotPixels[SHOT_MAX_PIXELS];
+// The texts that expect tooltip lines wait for, one after another (Windows-1250); never longer
+// than the script file they come from.
+static char gExpectedTexts[SCRIPT_FILE_MAX + 1];
+static size_t gExpectedTextsUsed = 0;
 
 // ---- Values that expect and print read -------------------------------------------------------
 
@@ -78,10 +85,12 @@ static const ScriptValue SCRIPT_VALUES[] = {
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
-constexpr int VALUE_HASH = -2;  // print hash: the world hash, in hexadecimal
+constexpr int VALUE_HASH = -2;     // print hash: the world hash, in hexadecimal
+constexpr int VALUE_TOOLTIP = -3;  // expect and print tooltip: the shown tooltip's text
 
 static int FindValue(const char* name) {
   if (strcmp(name, "hash") == 0) return VALUE_HASH;
+  if (strcmp(name, "tooltip") == 0) return VALUE_TOOLTIP;
   for (int i = 0; i < SCRIPT_VALUE_COUNT; i++)
     if (strcmp(SCRIPT_VALUES[i].Name, name) == 0) return i;
   return -1;
@@ -266,15 +275,46 @@ static ScriptStep RunShot(ScriptLine* line) {
   return STEP_NEXT;
 }
 
+// The rest of the line (blanks around it dropped, UTF-8) as the tooltip text to expect; none
+// for no tooltip.
+static bool ParseTooltipText(char* args, ScriptLine* line) {
+  while (*args == ' ' || *args == '\t') args++;
+  if (gExpectedTextsUsed >= sizeof gExpectedTexts) return false;
+  char* text = gExpectedTexts + gExpectedTextsUsed;
+  ConvertResult r = Utf8ToCp1250(args, text, sizeof gExpectedTexts - gExpectedTextsUsed);
+  line->B = int32_t(gExpectedTextsUsed);
+  gExpectedTextsUsed += r.Length + 1;
+  return r.Unmapped == 0;
+}
+
 static bool ParseValueAndNumber(char* args, ScriptLine* line) {
   char* name = NextWord(&args);
   line->A = name ? FindValue(name) : -1;
+  if (line->A == VALUE_TOOLTIP) return ParseTooltipText(args, line);
   if (line->A < 0) return false;
   snprintf(line->Text, sizeof line->Text, "%s", name);
   return ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
 }
 
+// A text of the game (Windows-1250) as UTF-8 for the terminal.
+static const char* Utf8Text(const char* text) {
+  static char utf8[4 * TOOLTIP_TEXT_SIZE];
+  Cp1250ToUtf8(text, utf8, sizeof utf8);
+  return utf8;
+}
+
+static ScriptStep ExpectTooltip(ScriptLine* line) {
+  const char* expected = gExpectedTexts + line->B;
+  const char* found = ShownTooltipText();
+  if (strcmp(expected, found) == 0) return STEP_NEXT;
+  static char what[8 * TOOLTIP_TEXT_SIZE + 64];
+  snprintf(what, sizeof what, "expected tooltip \"%s\", ", Utf8Text(expected));
+  snprintf(what + strlen(what), sizeof what - strlen(what), "found \"%s\"", Utf8Text(found));
+  return Fail(line, what);
+}
+
 static ScriptStep RunExpect(ScriptLine* line) {
+  if (line->A == VALUE_TOOLTIP) return ExpectTooltip(line);
   int32_t found = SCRIPT_VALUES[line->A].Read();
   if (found == line->B) return STEP_NEXT;
   char what[SCRIPT_TEXT + 64];
@@ -310,6 +350,8 @@ static bool ParseValue(char* args, ScriptLine* line) {
 static ScriptStep RunPrint(ScriptLine* line) {
   if (line->A == VALUE_HASH)
     printf("hash %016" PRIx64 "\n", WorldHash());
+  else if (line->A == VALUE_TOOLTIP)
+    printf("tooltip %s\n", Utf8Text(ShownTooltipText()));
   else
     printf("%s %d\n", line->Text, SCRIPT_VALUES[line->A].Read());
   fflush(stdout);
@@ -367,12 +409,13 @@ static bool ScriptCursor(int* x, int* y) {
 
 bool ParseScript(const char* text, const char* name) {
   gLineCount = 0;
+  gExpectedTextsUsed = 0;
   int lineNr = 0;
   const char* p = text;
   while (*p) {
     const char* end = strchr(p, '\n');
     size_t len = end ? size_t(end - p) : strlen(p);
-    char buffer[SCRIPT_TEXT * 2];
+    static char buffer[SCRIPT_LINE_MAX];
     lineNr++;
     if (len >= sizeof buffer || (memcpy(buffer, p, len), buffer[len] = '\0', !ParseLine(buffer, lineNr))) {
       fprintf(stderr, "%s: line %d is not understood\n", name, lineNr);

@@ -12,6 +12,7 @@ PACKAGES=(
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool clang clang-format-14 libclang-rt-14-dev
+  appstream desktop-file-utils time
 )
 
 install_missing_packages() {

@@ -130,7 +130,9 @@ static void OnSettingsDestroyed(GtkWidget*, gpointer) { gDialog = SettingsWidget
 
 static void OnSave(GtkButton*, gpointer) {
   char message[2048];
-  if (SaveSettingsDialog(TOOL_SETTINGS_FILE, message, sizeof message))
+  char path[USER_FOLDER_SIZE + 16];
+  SettingsFilePath(path, sizeof path);
+  if (SaveSettingsDialog(path, message, sizeof message))
     CloseSettings();
   else
     ShowMessage(gDialog.Window, message);

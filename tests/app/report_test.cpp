@@ -123,7 +123,9 @@ static std::string Report(const SystemInfo& m) {
 }
 
 TEST(SystemReport, Lines) {
+  snprintf(gUserFolder, sizeof gUserFolder, "/home/ann/.local/share/orbelune/");
   std::string text = Report(Machine());
+  gUserFolder[0] = '\0';
   EXPECT_NE(text.find("\n--- Rendszerinfom\xE1"
                       "ci\xF3k\n\n"
                       " Gy\xE1rt\xF3: [Gy\xE1rt\xF3 Kft.]\n"
@@ -135,8 +137,7 @@ TEST(SystemReport, Lines) {
                       "ci\xF3s rendszer: Linux 6.1.0-18-amd64 - Debian GNU/Linux 12 (bookworm)\n"),
             std::string::npos)
       << text;
-  // The captured log lies in a folder of its own, which the report names as the user's.
-  EXPECT_NE(text.find(" UserProfile: /"), std::string::npos);
+  EXPECT_NE(text.find(" UserProfile: /home/ann/.local/share/orbelune/\n"), std::string::npos);
   EXPECT_NE(text.find(" Alap\xE9rtelmezett nyelv: magyar\n DirectX verzi\xF3: 8.1\n"), std::string::npos);
   EXPECT_EQ(gUserLanguageId, LANGUAGE_HUNGARIAN);
   EXPECT_EQ(gDirectXVersion, 0x00080100u);

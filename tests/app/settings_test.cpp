@@ -176,3 +176,38 @@ TEST(WriteSettings, AnUncreatableFileIsNotAnError) {
   std::string path = ScratchDir() + "/no/such/folder/orbelune.cfg";
   EXPECT_FALSE(WriteSettingsFile(path.c_str(), SETTINGS_FORM_GAME, &s, false, false));
 }
+
+// --windowed and --fullscreen hold for one run: the file keeps its value, unless the player
+// switches the mode while playing, which is written as always.
+TEST(WriteSettings, TheCommandLinesModeHoldsForOneRun) {
+  const struct {
+    const char* What;
+    const char* File;
+    int ThisRun;
+    bool Switched;  // the player switched the mode once while playing
+    bool RunsFull, WritesFull;
+  } cases[] = {
+      {"--windowed over full screen", "fullscreen=1\n", 0, false, false, true},
+      {"--fullscreen over a window", "fullscreen=0\n", 1, false, true, false},
+      {"--windowed, then switched to full screen", "fullscreen=0\n", 0, true, false, true},
+      {"--fullscreen, then switched to a window", "fullscreen=1\n", 1, true, true, false},
+      {"--fullscreen and no file", nullptr, 1, false, true, true},
+      {"no option, switched", "fullscreen=1\n", FULLSCREEN_FROM_FILE, true, true, false},
+  };
+  const std::string dir = ScratchDir();
+  ChangeDir cd(dir);
+  for (const auto& c : cases) {
+    remove("orbelune.cfg");
+    if (c.File) WriteFile(dir + "/orbelune.cfg", c.File);
+    gSettings = DEFAULT_SETTINGS;
+    SetFullScreenForThisRun(c.ThisRun);
+    ReadSettings();
+    EXPECT_EQ(gSettings.FullScreen, c.RunsFull) << c.What;
+    if (c.Switched) gSettings.FullScreen = !gSettings.FullScreen;
+    WriteSettings();
+    SettingsState back = ReadText(ReadFile(dir + "/orbelune.cfg"));
+    EXPECT_EQ(back.Values.FullScreen, c.WritesFull) << c.What;
+  }
+  SetFullScreenForThisRun(FULLSCREEN_FROM_FILE);
+  gSettings = DEFAULT_SETTINGS;
+}

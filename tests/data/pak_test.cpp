@@ -40,6 +40,7 @@ struct PakFixture : testing::Test {
   }
   void TearDown() override {
     FreePakIndex();
+    gDataFolder[0] = '\0';
     delete Cd;
   }
   std::string Dir;
@@ -78,6 +79,33 @@ TEST_F(PakFixture, LooseFileOverridesTheArchive) {
   EXPECT_EQ(LoadToString("gfx\\kurzor.png"), "LOOSE");
   EXPECT_EQ(LoadToString("fonts\\debug.fnt"), "any case");
   EXPECT_NE(log.Text().find("beolvas\xE1sa. [.]\n"), std::string::npos);
+}
+
+// An installed game reads from its data folder whatever the working directory holds: the
+// archive there, loose files there overriding it (names matched without regard to case below
+// the folder), and nothing of the working directory's own files.
+TEST_F(PakFixture, AnotherDataFolderHoldsTheArchiveAndTheLooseFiles) {
+  const std::string data = ScratchDirNamed("Share Data") + "/";
+  PakSource files[] = {{"gfx\\kurzor.png", reinterpret_cast<const uint8_t*>("PACKED"), 6},
+                       {"text\\names.txt", reinterpret_cast<const uint8_t*>("NAMES"), 5}};
+  ASSERT_TRUE(WritePakFile((data + "orbelune.pak").c_str(), files, 2));
+  WriteFile(data + "Lang/Lang_Eng.txt", "LOOSE IN DATA");
+  WriteFile(Dir + "/orbelune.pak", OneEntryPak(1, "text\\names.txt", "WORKING"));
+  WriteFile(Dir + "/gfx/kurzor.png", "LOOSE IN WORKING");
+  snprintf(gDataFolder, sizeof gDataFolder, "%s", data.c_str());
+  ReadPakIndex();
+  const struct {
+    const char* Name;
+    const char* Want;
+  } cases[] = {
+      {"gfx\\kurzor.png", "PACKED"},
+      {"text\\names.txt", "NAMES"},
+      {"lang\\lang_eng.txt", "LOOSE IN DATA"},
+      {"lang\\missing.txt", "<failed>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadToString(c.Name), c.Want) << c.Name;
+  WriteFile(Dir + "/settings.cfg", "ABSOLUTE");
+  EXPECT_EQ(LoadToString((Dir + "/settings.cfg").c_str()), "ABSOLUTE");  // a full path is itself
 }
 
 TEST_F(PakFixture, BrokenArchivesAreSkipped) {

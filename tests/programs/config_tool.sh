@@ -34,17 +34,7 @@ timeout 5 "$GAME/orbelune_config" || { echo "the second copy did not exit at onc
 [ "$(xdotool search --onlyvisible --name "$TITLE" | wc -l)" -eq 1 ] || { echo "two launchers"; exit 1; }
 kill -0 "$TOOL_PID"   # the first copy is undisturbed
 
-# Configure: the second of the three buttons below the picture (6 px margins, 76 px picture,
-# 34 px buttons).
-WIDTH=$(xdotool getwindowgeometry "$LAUNCHER" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-# A click that reaches the launcher before it takes input is lost, so it is given again.
-settings_window() { xdotool search --onlyvisible --name "$TITLE" | grep -v "^$LAUNCHER$" | head -n1; }
-settings_open() { test -n "$(settings_window)"; }
-SETTINGS=""
-for _ in 1 2 3; do
-  xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 145 click 1
-  wait_until 7 settings_open && { SETTINGS=$(settings_window); break; }
-done
+SETTINGS=$(open_tool_settings "$LAUNCHER" "$TITLE")
 [ -n "$SETTINGS" ] || { echo "Configure opened no settings dialog"; exit 1; }
 sleep 0.5
 "$WORK/x11_snapshot" "$SETTINGS" "$WORK/settings.png"
@@ -76,7 +66,7 @@ expected=$(printf '%s\n' \
 [ ! -s tool.err ] || { echo "the tool wrote to stderr:"; cat tool.err; exit 1; }
 
 # Play: the game starts with the chosen settings, the tool ends.
-xdotool mousemove --window "$LAUNCHER" $((WIDTH / 2)) 103 click 1
+click_tool_play "$LAUNCHER"
 set +e; timeout 20 tail --pid="$TOOL_PID" -f /dev/null; wait "$TOOL_PID"; CODE=$?; set -e
 TOOL_PID=""
 [ "$CODE" -eq 0 ] || { echo "tool exit code $CODE"; cat tool.err; exit 1; }

@@ -57,3 +57,29 @@ find_window() {  # SECONDS PATTERN
   done
   return 0
 }
+
+# The configuration tool's launcher and its settings dialog. Buttons below the launcher's picture
+# (6 px margins, 76 px picture, 34 px buttons): Play at y 103, Configure at y 145.
+launcher_width() {  # LAUNCHER
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
+}
+
+# Clicks Configure and prints the settings dialog's window (nothing when none opened). A click
+# that reaches the launcher before it takes input is lost, so it is given again.
+open_tool_settings() {  # LAUNCHER TITLE
+  local launcher="$1" title="$2" width window=""
+  width=$(launcher_width "$launcher")
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$launcher" $((width / 2)) 145 click 1
+    for _ in $(seq 1 70); do
+      window=$(xdotool search --onlyvisible --name "$title" 2> /dev/null | grep -v "^$launcher$" | head -n1 || true)
+      [ -n "$window" ] && { echo "$window"; return 0; }
+      sleep 0.1
+    done
+  done
+  return 0
+}
+
+click_tool_play() {  # LAUNCHER
+  xdotool mousemove --window "$1" $(($(launcher_width "$1") / 2)) 103 click 1
+}

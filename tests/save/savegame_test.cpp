@@ -551,6 +551,30 @@ TEST(SaveSlots, SlotFilesAreNamedByNumberAndListed) {
   EXPECT_FALSE(SaveSlot(-1));
 }
 
+// An installed game keeps its saves below its user folder, whatever the working directory is;
+// the save folder in it is made on the first save.
+TEST(SaveSlots, SlotsLieBelowTheUserFolder) {
+  const std::string dir = ScratchDir();
+  ChangeDir in(dir);
+  const std::string user = dir + "/xdg/orbelune/";
+  ASSERT_TRUE(fs::create_directories(user));
+  snprintf(gUserFolder, sizeof gUserFolder, "%s", user.c_str());
+  char path[SAVE_PATH_SIZE];
+  SaveSlotPath(4, path, sizeof path);
+  EXPECT_EQ(std::string(path), user + "savegame/save05.dat");
+  BuildSampleWorld(Options(8, 8, 2, 33));
+  snprintf(gSaveName, sizeof gSaveName, "Fifth slot");
+  EXPECT_TRUE(SaveSlot(4)) << gSaveError;
+  EXPECT_TRUE(fs::exists(user + "savegame/save05.dat"));
+  EXPECT_FALSE(fs::exists(dir + "/savegame"));
+  ListSaveSlots();
+  EXPECT_STREQ(gSaveSlotInfo[4].Name, "Fifth slot");
+  EXPECT_TRUE(LoadSlot(4)) << gSaveError;
+  gUserFolder[0] = '\0';
+  ListSaveSlots();
+  EXPECT_FALSE(gAnySave);  // the working directory holds none
+}
+
 TEST(SaveSlots, LoadingASlotRestoresTheGameAndNotesItForThePlayerInTurn) {
   ChangeDir in(ScratchDir());
   BuildSampleWorld(Options(16, 14, 4, 32));

@@ -27,6 +27,7 @@
 #include "screens/scenes.h"
 #include "screens/screens.h"
 #include "screens/widgets.h"
+#include "support/shipped_display.h"
 #include "support/test_support.h"
 
 static int gMouse[2] = {-50, -50};
@@ -52,29 +53,10 @@ static int Brightest(uint32_t p) {
 }
 
 // The shipped data on a display, the scenes at their start; frames drawn one by one.
-struct DataRig : testing::Test {
-  std::string Dir;
-  ChangeDir* Cwd = nullptr;
-  CapturedLog* Log = nullptr;
-
+struct DataRig : ShippedDisplayTest {
   void SetUp() override {
-    Log = new CapturedLog;
-    Dir = ScratchDir();
-    setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
-    ASSERT_EQ(symlink(ORBELUNE_GAME_DIR "/orbelune.pak", (Dir + "/orbelune.pak").c_str()), 0);
-    Cwd = new ChangeDir(Dir);
-    InstallFakePlatform();
-    gSettings = DEFAULT_SETTINGS;
-    gSettings.FullScreen = false;
-    gRequestedMode = DEFAULT_DISPLAY_MODE;
-    ReadPakIndex();
-    LoadParameters();
-    ResetLanguage();
-    LoadLanguage("eng");
-    DefineFileTable();
-    InitFonts();
-    ASSERT_TRUE(SetupDisplay());
-    RestoreDeviceObjects();
+    ShippedDisplayTest::SetUp();
+    if (HasFatalFailure()) return;
     InitScreens();
     InitScreenTweens();
     SetCursorSource(RigCursor);
@@ -88,12 +70,7 @@ struct DataRig : testing::Test {
     SetFixedStepMode(false);
     SetCursorSource(nullptr);
     SetInputHandler(nullptr);
-    ShutdownGraphics();
-    FreeImageBytes();
-    FreePakIndex();
-    RestorePlatform();
-    delete Cwd;
-    delete Log;
+    ShippedDisplayTest::TearDown();
   }
   void Frames(int n) {
     for (int i = 0; i < n; i++) RunFrame();

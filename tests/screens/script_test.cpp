@@ -14,6 +14,10 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
       {"key Enter\nkey F12\nkey A\nkey 7\ntype Árvíztűrő tükörfúrógép\nseed 4294967295\n", true},
       {"shot a.png\nexpect scene 100\nexpect panel none\nexpect popup -1\nprint hash\nprint turn\n", true},
       {"# only a comment\n\n   \nload saves/one.dat   # and a comment after it\n", true},
+      // Scripts are UTF-8.
+      {"expect tooltip $1M\xC3\xA9ret:$$ Nagy|$1T\xC3\xADpus:$$ V\xC3\xADzi\nexpect tooltip\nprint tooltip\n",
+       true},
+      {"expect tooltip \xCE\xA9\n", false},  // a letter the game's texts cannot hold
       {"wait\n", false},
       {"wait -1\n", false},
       {"wait 5 6\n", false},

@@ -68,16 +68,13 @@ ChangeDir::ChangeDir(const std::string& dir) {
 
 ChangeDir::~ChangeDir() { fs::current_path(Previous); }
 
+// The log goes to a folder of its own; the user folder, which also holds the profile and the
+// saves, stays as the test has it.
 CapturedLog::CapturedLog() {
-  std::string dir = ScratchDirNamed(".log") + "/";
-  snprintf(gUserFolder, sizeof gUserFolder, "%s", dir.c_str());
-  Path = dir + "orbelune.log";
-  OpenLog();
+  Path = ScratchDirNamed(".log") + "/orbelune.log";
+  OpenLogAt(Path.c_str());
 }
 
-CapturedLog::~CapturedLog() {
-  CloseLog();
-  gUserFolder[0] = '\0';
-}
+CapturedLog::~CapturedLog() { CloseLog(); }
 
 std::string CapturedLog::Text() { return ReadFile(Path); }

@@ -79,3 +79,10 @@ void GenerateIcons(const GenContext& ctx, DataSet& out);
 void GenerateParticleImages(const GenContext& ctx, DataSet& out);
 void GenerateParticleFiles(const GenContext& ctx, DataSet& out);
 void GenerateSplash(const GenContext& ctx, DataSet& out);
+
+// art_emblems.cpp: the desktop icons of the game ("orbelune") and of the configuration tool
+// ("orbelune-config") at every size of the icon theme, named
+// "hicolor\SIZExSIZE\apps\NAME.png" as they lie below share/icons.
+constexpr int ICON_SIZE_COUNT = 7;
+extern const int kIconSizes[ICON_SIZE_COUNT];
+void GenerateDesktopIcons(DataSet& out);

@@ -4,6 +4,7 @@
 //   orbelune-datagen [options] --contact-sheet FILE.png [OUTDIR]
 //   orbelune-datagen [options] --sound-sheet FILE.png [OUTDIR]   every sound's waveform or spectrogram
 //   orbelune-datagen [options] --listen DIR [OUTDIR]              every sound as a .wav file below DIR
+//   orbelune-datagen --icons DIR        the desktop icons, DIR/hicolor/SIZExSIZE/apps/*.png
 // Options: --assets DIR (the assets/ folder, default: the source tree's), --fonts DIR (the
 // DejaVu fonts), --only TEXT (only the tasks whose name contains TEXT; no pruning).
 // Exit codes: 0 done, 1 generation or writing failed, 2 bad arguments.
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/datagen/art.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/sounds.h"
 
@@ -23,15 +25,25 @@ static int Usage() {
   fprintf(stderr,
           "usage: orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] OUTDIR\n"
           "       orbelune-datagen [--assets DIR] [--fonts DIR] [--only TEXT] [--contact-sheet FILE.png]\n"
-          "                        [--sound-sheet FILE.png] [--listen DIR] [OUTDIR]\n");
+          "                        [--sound-sheet FILE.png] [--listen DIR] [OUTDIR]\n"
+          "       orbelune-datagen --icons DIR\n");
   return 2;
+}
+
+// The desktop icons are no game data: they are written on their own, without the data set.
+static int WriteIcons(const std::string& dir) {
+  DataSet icons;
+  GenerateDesktopIcons(icons);
+  if (!WriteDataTree(dir, icons.Files, false)) return 1;
+  printf("orbelune-datagen: %zu icons\n", icons.Files.size());
+  return 0;
 }
 
 int main(int argc, char** argv) {
   GenContext ctx;
   ctx.AssetsDir = ORBELUNE_ASSETS_DIR;
   ctx.FontsDir = "/usr/share/fonts/truetype/dejavu";
-  std::string outDir, sheet, soundSheet, listenDir, only;
+  std::string outDir, sheet, soundSheet, listenDir, only, iconDir;
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
     bool hasValue = i + 1 < argc;
@@ -47,12 +59,15 @@ int main(int argc, char** argv) {
       soundSheet = argv[++i];
     } else if (strcmp(a, "--listen") == 0 && hasValue) {
       listenDir = argv[++i];
+    } else if (strcmp(a, "--icons") == 0 && hasValue) {
+      iconDir = argv[++i];
     } else if (a[0] == '-' || !outDir.empty()) {
       return Usage();
     } else {
       outDir = a;
     }
   }
+  if (!iconDir.empty()) return WriteIcons(iconDir);
   if (outDir.empty() && sheet.empty() && soundSheet.empty() && listenDir.empty()) return Usage();
 
   auto start = std::chrono::steady_clock::now();
