@@ -40,6 +40,9 @@ void ShutdownSound();  // every buffer stopped and released, then the device
 void PrepareSounds();
 
 void PlayGameSound(int id);
+// How often each effect was asked for since the start, with a device or without: what the
+// screens' tests listen to.
+extern int gSoundRequests[SOUND_IDS];
 void PlaySoundGroup(int group);  // one of the four members, chosen with the game's generator
 
 // Music. A track is started at volume 0 with the given fade speed (+MUSIC_FADE_SPEED fades it

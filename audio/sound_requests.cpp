@@ -16,8 +16,12 @@ void PrepareSounds() {
   ApplySoundVolumes();
 }
 
+int gSoundRequests[SOUND_IDS];
+
 void PlayGameSound(int id) {
-  if (id >= 0 && id < SOUND_IDS) PlaySound(id);
+  if (id < 0 || id >= SOUND_IDS) return;
+  gSoundRequests[id]++;
+  PlaySound(id);
 }
 
 void PlaySoundGroup(int group) {

@@ -106,6 +106,13 @@ void SplitMovesLeft(int16_t fleet) {
   }
 }
 
+void InvertMarks(int16_t fleet) {
+  if (!IsFleetSlot(fleet)) return;
+  Fleet& f = gFleet[fleet];
+  for (int t = 0; t < SHIP_TYPES; t++) f.NrMarked[t] = static_cast<int16_t>(f.NrShips[t] - f.NrMarked[t]);
+  f.MarkFlag = f.MarkFlag ? 0 : 1;
+}
+
 void LeaveGarrison(int16_t fleet) {
   if (!IsFleetSlot(fleet)) return;
   Fleet& f = gFleet[fleet];

@@ -23,6 +23,9 @@ bool IsSplit(int16_t fleet);
 // MovesLeft of the part that would move: the whole fleet when every ship is marked, otherwise
 // the types with ships left unmarked.
 void SplitMovesLeft(int16_t fleet);
+// The marks change sides: every NrMarked becomes NrShips − NrMarked and MarkFlag flips, so the
+// ships that were to stay behind move and the others stay.
+void InvertMarks(int16_t fleet);
 // The fleet steps off its cell; its marked ships stay behind as a fleet of their own.
 void LeaveGarrison(int16_t fleet);
 // Puts the fleet on the cell, using up `steps` steps of its range and its path; the cell

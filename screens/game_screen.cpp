@@ -25,7 +25,6 @@ void DrawGameScreen() {}
 void DrawMessageLogLayer() {}
 void AdvanceMessageLog(int) {}
 void EnableActionButtons() {}
-void PlaceBuildingChoiceButtons(int32_t) {}
 
 void HoverGameScreen() {
   if (PointInRect(float(gMouseX), float(gMouseY), 0, 0, float(MAP_VIEW_RIGHT), float(MAP_VIEW_BOTTOM))) {

@@ -172,6 +172,27 @@ TEST(Fleets, SplitAndMovesOfTheMovingPart) {
   }
 }
 
+// Inverting twice gives the division back; a fleet slot out of range is left alone.
+TEST(Fleets, InvertMarksSwapsTheSidesOfTheDivision) {
+  MakeWorld();
+  int16_t f = PutFleet(41, 0, 2, 5, 1);
+  gFleet[f].NrMarked[SHIP_COLONISER] = 2;
+  gFleet[f].NrMarked[SHIP_FIGHTER] = 1;
+  gFleet[f].MarkFlag = 0;
+  InvertMarks(f);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_COLONISER], 0);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_FIGHTER], 4);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_BOMBER], 1);
+  EXPECT_EQ(gFleet[f].MarkFlag, 1);
+  InvertMarks(f);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_COLONISER], 2);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_FIGHTER], 1);
+  EXPECT_EQ(gFleet[f].NrMarked[SHIP_BOMBER], 0);
+  EXPECT_EQ(gFleet[f].MarkFlag, 0);
+  InvertMarks(-1);
+  InvertMarks(MAX_FLEETS);
+}
+
 TEST(Fleets, LeaveGarrisonKeepsTheMarkedShipsBehind) {
   MakeWorld();
   int16_t f = PutFleet(41, 0, 2, 5, 0);

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "data/language.h"
 #include "data/parameters.h"
+#include "fx/particles.h"
 #include "game/game_step.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
@@ -54,6 +55,7 @@ void SceneRig::SetUp() {
   InitFonts();
   InitScreens();
   InitScreenTweens();
+  InitParticles();
   SetCursorSource(RigCursor);
   gRigMouseX = gRigMouseY = 0;
   fStepFraction = 1;
