@@ -4,6 +4,51 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/controls.h"
+
+// The screen's controls: their ids, and one record of each that both the screen's picture and
+// its hover tests use.
+// clang-format off
+constexpr int32_t GAME_OFF_MAP = 1001, GAME_END_TURN = 1002, GAME_LAUNCH_COLONISER = 1003,
+                  GAME_FOUND_COLONY = 1004, GAME_EMPIRE_DETAILS = 1005, GAME_CREATE_BASE = 1006,
+                  GAME_MENU = 1007, GAME_BUILDING_SLOT = 1100, GAME_DELETE_BUILDING = 1110,
+                  GAME_MODULE_SLOT = 1150, GAME_DELETE_MODULE = 1170, GAME_RESEARCH_FIELD = 1270,
+                  GAME_PLANET_TRAIT = 1500;
+// clang-format on
+constexpr int ACTION_BUTTONS = 3;  // launch coloniser, found colony, create base
+constexpr int RESEARCH_FIELD_ROWS = 5;
+// A rectangle whose four edges belong to it.
+struct AreaRect {
+  int32_t Left, Top, Right, Bottom;
+  int32_t Id;
+};
+// A 16 x 16 delete button: its picture at (DrawX, DrawY), its hit area inside it. The picture
+// is the piece of "gfx\ui.png" at DELETE_PICTURE_X[look] (0 normal, 1 hovered, 2 pressed),
+// DELETE_PICTURE_TOP, DELETE_PICTURE_SIZE square; grey (TINT_DISABLED) while disabled.
+struct DeleteButton {
+  int32_t DrawX, DrawY;
+  AreaRect Hit;
+  bool Enabled;
+};
+constexpr int32_t DELETE_PICTURE_X[3] = {168, 196, 223};
+constexpr int32_t DELETE_PICTURE_TOP = 922, DELETE_PICTURE_SIZE = 16;
+
+// The action buttons in the order above, enabled by EnableActionButtons.
+extern Button gActionButton[ACTION_BUTTONS];
+const AreaRect& MenuArea();
+const AreaRect& EndTurnArea();
+const AreaRect& PlanetTraitArea();     // the selected planet's trait icon (a tooltip only)
+AreaRect ResearchFieldArea(int field);  // the row of field 0..4
+Button EmpireDetailsButton();           // enabled for the human in turn while no hand-over shows
+// Slot k of the selected planet: "building_slot", or "new_building" while the building popup is
+// open for it; enabled when the planet is the player's in turn.
+Button BuildingSlotButton(int k);
+DeleteButton DeleteBuildingButton(int k);  // enabled on the player's planet with a building there
+// The selected station's module button ("module_null", or "new_module" while the module popup
+// is open), enabled on the player's station; and its delete button, enabled with a module.
+Button ModuleSlotButton();
+DeleteButton DeleteModuleButton();
+
 void DrawGameScreen();
 void HoverGameScreen();
 void GameScreenCommands();  // gCommand and gRightCommand of the human in turn
