@@ -79,6 +79,11 @@ void AddMessage(TextLog* log, const char* text) {
   }
   int target = log->NrLines - log->VisibleLines;
   log->TargetFirst = int16_t(target > 0 ? target : 0);
+  // The window scrolls on towards the newest lines from wherever it stands now, a pixel a step.
+  if (log->TargetFirst != log->FirstShown) {
+    float distance = float(MESSAGE_LINE_PIXELS * (log->TargetFirst - log->FirstShown));
+    SetTween(&log->ScrollTween, 0, distance, float(log->ScrollOffset), 1, false);
+  }
 }
 
 void AddTurnHeader(TextLog* log) {

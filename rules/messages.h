@@ -14,6 +14,8 @@ using TextWidthFunction = int (*)(const char* text, int length);
 void SetMessageWidthFunction(TextWidthFunction width);  // nullptr: 6 pixels per character
 
 void ResetMessageLog(TextLog* log, int visibleLines, int width);
+// Wraps the text into lines at the log's width and appends them; the log's window then aims at
+// the last lines (TargetFirst) and its scroll tween starts from where the window stands.
 void AddMessage(TextLog* log, const char* text);
 void AddTurnHeader(TextLog* log);  // "$2<turn> <n>:$$"
 const char* MessageLine(const TextLog* log, int line);

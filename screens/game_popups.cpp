@@ -13,6 +13,11 @@
 #include "screens/widgets.h"
 #include "world/world.h"
 
+static_assert(TXT_sacrifical_temple - TXT_factory == BUILDING_SACRIFICAL_TEMPLE - BUILDING_FACTORY,
+              "building texts");
+static_assert(TXT_module_workerdrones - TXT_module_militarymodule == MODULE_WORKER_DRONES - MODULE_MILITARY,
+              "module texts");
+
 // clang-format off
 constexpr float TITLE_Y = 8;
 constexpr float PORTRAIT_BORDER = 3;
@@ -44,8 +49,16 @@ void DrawFittingLine(const char* text, float x, float y, float width, uint32_t c
 
 void ShortName(int player, float width, char* out, int size) {
   out[0] = '\0';
-  if (player < 0 || player >= PLAYER_RECORDS || size < 4) return;
-  snprintf(out, size_t(size), "%s", gPlayer[player].Name);
+  if (player < 0 || player >= PLAYER_RECORDS) return;
+  CutToWidth(gPlayer[player].Name, width, out, size);
+}
+
+void CutToWidth(const char* text, float width, char* out, int size) {
+  if (size < 4) {
+    if (size > 0) out[0] = '\0';
+    return;
+  }
+  snprintf(out, size_t(size), "%s", text);
   const Font* small = &gFont[FONT_SMALL_BOLD];
   if (float(TextWidth(small, out)) <= width) return;
   int dots = TextWidth(small, "...");
@@ -99,4 +112,15 @@ const char* ResearchTraitName(int rtrait) {
 const char* PlanetTraitName(int trait) {
   return trait > PTRAIT_NONE && trait < PLANET_TRAITS ? LangText(TextId(TXT_ancientartifacts + trait - 1))
                                                       : "";
+}
+
+const char* BuildingName(int type) {
+  return type > BUILDING_EMPTY && type < BUILDING_TYPES ? LangText(TextId(TXT_factory + type - BUILDING_FACTORY))
+                                                        : "";
+}
+
+const char* ModuleName(int module) {
+  return module > MODULE_NONE && module < STATION_MODULES
+             ? LangText(TextId(TXT_module_militarymodule + module - MODULE_MILITARY))
+             : "";
 }

@@ -18,6 +18,8 @@ constexpr int SHORT_NAME_SIZE = 72;  // a player's name (64 bytes at most) and "
 // The player's name, cut short with "..." where the small bold font would need more than
 // `width` for it ("" for no player).
 void ShortName(int player, float width, char* out, int size);
+// Any text cut short in the same way.
+void CutToWidth(const char* text, float width, char* out, int size);
 // A line or several ("|") centred on x in the small font.
 void DrawCentredLines(const char* text, float x, float y);
 // The player's colour as an opaque colour, or with the given alpha.
@@ -31,3 +33,5 @@ void DrawResearchPicture(int picture, float x, float y);
 const char* ResearchFieldName(int field);
 const char* ResearchTraitName(int rtrait);
 const char* PlanetTraitName(int trait);  // 1..8
+const char* BuildingName(int type);      // 1..10
+const char* ModuleName(int module);      // 1..4

@@ -49,7 +49,12 @@ DeleteButton DeleteBuildingButton(int k);  // enabled on the player's planet wit
 Button ModuleSlotButton();
 DeleteButton DeleteModuleButton();
 
+// The screen's picture. What it counts: the free-slot signs around the cell's planet or
+// station of the player in turn (the planet's empty usable slots; 1 for a station without a
+// module), and how full (0..100) a research field's bar is, 100 at the top level.
 void DrawGameScreen();
+int FreeSlotSigns(int32_t cell);
+int ResearchBarPercent(int player, int field);
 void HoverGameScreen();
 void GameScreenCommands();  // gCommand and gRightCommand of the human in turn
 void EnableActionButtons();
