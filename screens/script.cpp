@@ -33,7 +33,8 @@ constexpr int UNTIL_DEFAULT_FRAMES = 3000;
 constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
 constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
 constexpr int TIMER_MUSIC = 1, TIMER_BLINK = 2;
-constexpr int QUERY_NUMBERS = 4;  // what picks the value, then what is expected
+constexpr int QUERY_NUMBERS = 6;  // what picks the value, then what is expected
+constexpr int32_t NO_CELL = -1;  // a line placed by coordinates
 // clang-format on
 
 struct ScriptLine {
@@ -43,6 +44,7 @@ struct ScriptLine {
   char Text[SCRIPT_TEXT];
   int16_t Query;  // a value picked by numbers (SCRIPT_QUERIES), -1 none
   int32_t Number[QUERY_NUMBERS];
+  int32_t Cell;  // move and click: the place is this map cell's centre (NO_CELL: A, B)
 };
 
 // What running a line asks of the runner.
@@ -85,6 +87,8 @@ static int32_t ReadTurn() { return gTurnNr; }
 static int32_t ReadPlayers() { return gNrPlayers; }
 static int32_t ReadDensity() { return gDensityPercent; }
 static int32_t ReadFullScreen() { return gSettings.FullScreen ? 1 : 0; }
+static int32_t ReadSelected() { return gSelectedMapNr; }
+static int32_t ReadWinner() { return gGameOver ? gWinnerNr : -1; }
 // The chosen slot of the open load or save dialog, -1 without one.
 static int32_t ReadSlot() {
   if (gbPopup && gPopupType == POPUP_LOAD) return gLoadSlot;
@@ -97,6 +101,7 @@ static const ScriptValue SCRIPT_VALUES[] = {
     {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
     {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
     {"players", ReadPlayers}, {"density", ReadDensity}, {"slot", ReadSlot}, {"fullscreen", ReadFullScreen},
+    {"selected", ReadSelected}, {"winner", ReadWinner},
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);
@@ -144,6 +149,26 @@ static void ReadVolume(const int32_t*, int32_t* r) {
   r[0] = gSettings.MusicVolume;
   r[1] = gSettings.SoundVolume;
 }
+static bool IsMapCell(int32_t cell) { return cell >= 0 && cell < gListMap.NrElem; }
+// The fleet on a cell: owner, colonisers, fighters, bombers; owner -1 and no ships without one.
+static void ReadFleet(const int32_t* a, int32_t* r) {
+  int16_t fleet = IsMapCell(a[0]) ? gMap[a[0]].FleetNr : -1;
+  r[0] = fleet >= 0 ? gFleet[fleet].Owner : -1;
+  for (int t = 0; t < SHIP_TYPES; t++) r[1 + t] = fleet >= 0 ? gFleet[fleet].NrShips[t] : 0;
+}
+constexpr int32_t NO_PLANET = -2;
+static int16_t PlanetOn(int32_t cell) { return IsMapCell(cell) ? gMap[cell].PlanetNr : -1; }
+static void ReadPlanetOwner(const int32_t* a, int32_t* r) {
+  int16_t planet = PlanetOn(a[0]);
+  r[0] = planet >= 0 ? gPlanet[planet].Owner : NO_PLANET;
+}
+static void ReadBuilding(const int32_t* a, int32_t* r) {
+  int16_t planet = PlanetOn(a[0]);
+  r[0] = planet >= 0 && a[1] >= 0 && a[1] < BUILDING_SLOTS ? gPlanet[planet].Building[a[1]] : NO_PLANET;
+}
+static void ReadResearch(const int32_t* a, int32_t* r) {
+  r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->ResField : -1;
+}
 
 // clang-format off
 static const ScriptQuery SCRIPT_QUERIES[] = {
@@ -151,7 +176,9 @@ static const ScriptQuery SCRIPT_QUERIES[] = {
     {"colour", 1, 1, ReadColour, nullptr}, {"credo", 1, 1, ReadCredo, nullptr},
     {"trait", 2, 1, ReadTrait, nullptr},   {"mapsize", 0, 2, ReadMapSize, nullptr},
     {"name", 1, 0, nullptr, ReadName},     {"savename", 0, 0, nullptr, ReadSaveName},
-    {"volume", 0, 2, ReadVolume, nullptr},
+    {"volume", 0, 2, ReadVolume, nullptr}, {"fleet", 1, 4, ReadFleet, nullptr},
+    {"planet", 1, 1, ReadPlanetOwner, nullptr}, {"building", 2, 1, ReadBuilding, nullptr},
+    {"research", 1, 1, ReadResearch, nullptr},
 };
 // clang-format on
 
@@ -253,12 +280,52 @@ static bool ParseCount(char* args, ScriptLine* line) {
 
 static ScriptStep RunWait(ScriptLine* line) { return gFramesInLine < line->A ? STEP_FRAME : STEP_NEXT; }
 
-static bool ParseXY(char* args, ScriptLine* line) {
-  return ParseInt(NextWord(&args), &line->A) && ParseInt(NextWord(&args), &line->B) && NoMoreWords(args);
+// A place: "X Y", or "cell N" for the centre of that map cell's picture.
+static bool ParsePlace(char** args, ScriptLine* line) {
+  char* word = NextWord(args);
+  if (word && strcmp(word, "cell") == 0) return ParseInt(NextWord(args), &line->Cell) && line->Cell >= 0;
+  return ParseInt(word, &line->A) && ParseInt(NextWord(args), &line->B);
+}
+
+static bool ParseXY(char* args, ScriptLine* line) { return ParsePlace(&args, line) && NoMoreWords(args); }
+
+constexpr int32_t MAP_VIEW_W = 857, MAP_VIEW_H = 681, CELL_CENTRE = 31, CELL_SIZE = 64;
+
+static int32_t Clamped(int32_t v, int32_t low, int32_t high) { return v < low ? low : v > high ? high : v; }
+
+// The cursor's place for the line: a cell's centre on the screen as the view stands; a cell
+// whose picture is not wholly in the map view is first brought to the view's middle (as far
+// as the view scrolls). False for a cell the map does not have.
+static bool PlaceOf(const ScriptLine* line, int32_t* x, int32_t* y) {
+  if (line->Cell == NO_CELL) {
+    *x = line->A;
+    *y = line->B;
+    return true;
+  }
+  if (!IsMapCell(line->Cell)) return false;
+  const MapCell& m = gMap[line->Cell];
+  int32_t sx = m.X - gCameraX, sy = m.Y - gCameraY;
+  if (sx < 0 || sy < 0 || sx + CELL_SIZE > MAP_VIEW_W || sy + CELL_SIZE > MAP_VIEW_H) {
+    gCameraX = Clamped(m.X + CELL_CENTRE - MAP_VIEW_W / 2, gScrollMinX, gScrollMaxX);
+    gCameraY = Clamped(m.Y + CELL_CENTRE - MAP_VIEW_H / 2, gScrollMinY, gScrollMaxY);
+  }
+  *x = m.X - gCameraX + CELL_CENTRE;
+  *y = m.Y - gCameraY + CELL_CENTRE;
+  return true;
+}
+
+static ScriptStep Fail(const ScriptLine* line, const char* what);
+
+static ScriptStep NoSuchCell(const ScriptLine* line) {
+  char what[64];
+  snprintf(what, sizeof what, "the map has no cell %d", line->Cell);
+  return Fail(line, what);
 }
 
 static ScriptStep RunMove(ScriptLine* line) {
-  SetScriptCursor(line->A, line->B);
+  int32_t x, y;
+  if (!PlaceOf(line, &x, &y)) return NoSuchCell(line);
+  SetScriptCursor(x, y);
   return STEP_NEXT;
 }
 
@@ -277,14 +344,15 @@ static ScriptStep RunRelease(ScriptLine* line) {
 }
 
 static bool ParseClick(char* args, ScriptLine* line) {
-  return ParseInt(NextWord(&args), &line->A) && ParseInt(NextWord(&args), &line->B) &&
-         ParseButtonName(NextWord(&args), &line->C) && NoMoreWords(args);
+  return ParsePlace(&args, line) && ParseButtonName(NextWord(&args), &line->C) && NoMoreWords(args);
 }
 
 // Move and press, one frame, release.
 static ScriptStep RunClick(ScriptLine* line) {
   if (gFramesInLine == 0) {
-    SetScriptCursor(line->A, line->B);
+    int32_t x, y;
+    if (!PlaceOf(line, &x, &y)) return NoSuchCell(line);
+    SetScriptCursor(x, y);
     PressButton(line->C);
     return STEP_FRAME;
   }
@@ -533,7 +601,7 @@ static bool ParseLine(char* text, int lineNr) {
   if (!word) return true;
   if (gLineCount >= SCRIPT_LINES) return false;
   ScriptLine* line = &gLines[gLineCount];
-  *line = ScriptLine{lineNr, -1, 0, 0, 0, {0}, -1, {0}};
+  *line = ScriptLine{lineNr, -1, 0, 0, 0, {0}, -1, {0}, NO_CELL};
   for (int w = 0; w < int(sizeof SCRIPT_WORDS / sizeof SCRIPT_WORDS[0]); w++) {
     if (strcmp(SCRIPT_WORDS[w].Name, word) != 0) continue;
     if (!SCRIPT_WORDS[w].Parse(args, line)) return false;
