@@ -257,7 +257,7 @@ TEST(ArchiveImages, SliderParts) {
   }
   EXPECT_TRUE(ColumnsUniform(Load(name).Image, 6, 7, 1, 10));
   ExpectPicture("gfx\\check.png", {0, 0, 32, 32}, "check mark");
-  ExpectPicture("gfx\\uncheck.png", {0, 0, 32, 32}, "cross");
+  ExpectPicture("gfx\\uncheck.png", {0, 0, 32, 32}, "empty well");
 }
 
 TEST(ArchiveImages, Minipictures) {

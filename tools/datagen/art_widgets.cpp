@@ -128,15 +128,13 @@ void GenerateChecks(const GenContext&, DataSet& out) {
   }
   {
     Canvas c = NewCanvas(32, 32, SS);
-    const Vec2 a[2] = {{11.5f, 11.5f}, {20.5f, 20.5f}}, b[2] = {{20.5f, 11.5f}, {11.5f, 20.5f}};
-    auto cross = [&](float x, float y) {
-      return std::min(SdPolyline(x, y, a, 2, 2.4f), SdPolyline(x, y, b, 2, 2.4f));
-    };
-    Box area = {8, 8, 24, 24};
+    // Off: a faint empty well where the tick goes, so the box reads as one to tick.
+    const Box well = {9, 9, 23, 23};
+    auto rim = [&](float x, float y) { return std::fabs(SdRoundBox(x, y, well, 2.5f)) - 0.8f; };
     FillSdf(
-        c, area, [&](float x, float y) { return cross(x, y) - 0.9f; },
-        [](float, float) { return Hex(0x050A12, 0.7f); });
-    FillSdf(c, area, cross, [](float, float) { return Hex(0x9AA8B8, 0.75f); });
+        c, {7, 7, 25, 25}, [&](float x, float y) { return SdRoundBox(x, y, well, 2.5f); },
+        [](float, float) { return Hex(0x050A12, 0.45f); });
+    FillSdf(c, {7, 7, 25, 25}, rim, [](float, float) { return Hex(0x6F8194, 0.6f); });
     AddPng(out, "gfx\\uncheck.png", Downsample(c));
   }
 }
