@@ -73,9 +73,9 @@ TOOL_PID=""
 GAME_WINDOW=$(find_window 20 '^Orbelune v1\.03$')
 [ -n "$GAME_WINDOW" ] || { echo "Play started no game"; exit 1; }
 GAME_PID=$(xdotool getwindowpid "$GAME_WINDOW" 2> /dev/null || pgrep -nx orbelune)
-mode_logged() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null | grep -q "Beállítandó felbontás"; }
+mode_logged() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null | grep "Beállítandó felbontás" >/dev/null; }
 wait_until 20 mode_logged || true
-iconv -f CP1250 -t UTF-8 orbelune.log | grep -q "\] Beállítandó felbontás: Felbontás: 800x600@" \
+iconv -f CP1250 -t UTF-8 orbelune.log | grep "\] Beállítandó felbontás: Felbontás: 800x600@" >/dev/null \
   || { echo "the game did not take the chosen mode"; iconv -f CP1250 -t UTF-8 orbelune.log; exit 1; }
 "$WORK/x11_close" "$GAME_WINDOW"
 set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; set -e

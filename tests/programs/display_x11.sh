@@ -64,11 +64,11 @@ click 511 381   # options
 shows fullscreen
 click 511 436   # the full screen box: to a window
 [ "$(switches 'FullScreen -> Windowed')" -eq 1 ] || fail "no switch to a window in the log"
-log | grep -q "### Beállított képernyőmód: .*, Ablakos mód" || fail "no window mode in the log"
+log | grep "### Beállított képernyőmód: .*, Ablakos mód" >/dev/null || fail "no window mode in the log"
 shows window
 click 511 436   # and back to full screen
 [ "$(switches 'Windowed -> FullScreen')" -eq 1 ] || fail "no switch to full screen in the log"
-log | grep -q "### Beállított képernyőmód: .*, Teljes képernyős mód" || fail "no full screen mode in the log"
+log | grep "### Beállított képernyőmód: .*, Teljes képernyős mód" >/dev/null || fail "no full screen mode in the log"
 shows fullscreen_again
 click 511 436   # a window once more, kept at the end
 shows window_again
@@ -85,5 +85,5 @@ set +e; timeout 30 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; CODE=$
 GAME_PID=""
 [ "$CODE" -eq 0 ] || { cat stderr.txt; fail "exit code $CODE"; }
 grep -q "^fullscreen=0" orbelune.cfg || fail "the settings do not keep the window"
-if log | grep -q '^\*\*\* '; then log | grep '^\*\*\* '; fail "errors logged"; fi
+if log | grep '^\*\*\* ' >/dev/null; then log | grep '^\*\*\* '; fail "errors logged"; fi
 echo "display switch under X ok"

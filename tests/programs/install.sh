@@ -102,7 +102,7 @@ TOOL_PID=""
 GAME_WINDOW=$(find_window 20 '^Orbelune v1\.03$')
 [ -n "$GAME_WINDOW" ] || fail "Play started no game"
 GAME_PID=$(xdotool getwindowpid "$GAME_WINDOW" 2> /dev/null || pgrep -nx orbelune)
-hungarian_read() { iconv -f CP1250 -t UTF-8 "$USERDIR/orbelune.log" 2> /dev/null | grep -q "'lang\\\\lang_hun.txt' fájl"; }
+hungarian_read() { iconv -f CP1250 -t UTF-8 "$USERDIR/orbelune.log" 2> /dev/null | grep "'lang\\\\lang_hun.txt' fájl" >/dev/null; }
 wait_until 20 hungarian_read || fail "the game started by the tool did not read Hungarian"
 "$WORK/x11_close" "$GAME_WINDOW"
 set +e; timeout 20 tail --pid="$GAME_PID" -f /dev/null; set -e

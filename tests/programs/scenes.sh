@@ -42,9 +42,9 @@ lit() {  # FILE X Y W H: something is drawn there
   local v; v=$(brightest "$@")
   [ "$v" -gt 30 ] || { echo "$1: black at $2,$3 ${4}x$5 ($v)"; exit 1; }
 }
-dark() {
-  local v; v=$(brightest "$@")
-  [ "$v" -le 8 ] || { echo "$1: not black at $2,$3 ${4}x$5 ($v)"; exit 1; }
+dimmer() {  # DIMMED UNDIMMED X Y W H: the first picture is darker there
+  local a b; a=$(brightest "$1" "${@:3}"); b=$(brightest "$2" "${@:3}")
+  [ "$a" -lt "$b" ] || { echo "$1: not dimmed at $3,$4 ${5}x$6 ($a, undimmed $b)"; exit 1; }
 }
 
 for lang in eng hun; do
@@ -55,10 +55,10 @@ for lang in eng hun; do
     || { echo "$lang: exit $?"; cat "$RUN/stderr.txt"; exit 1; }
   S="$RUN/shots"
   lit "$S/menu.png" 380 265 260 230       # the menu panel
-  dark "$S/menu.png" 0 100 300 500        # nothing beside it
+  lit "$S/menu.png" 0 100 300 500         # the title screen beside it
   lit "$S/options.png" 340 230 340 300    # the options dialog over the panel
   lit "$S/options_growing.png" 300 250 420 260
-  dark "$S/options.png" 0 0 200 760
+  dimmer "$S/options.png" "$S/menu.png" 1000 700 20 60   # the title screen dimmed under the dialog
   lit "$S/quit.png" 370 350 280 60        # the question and its buttons
   iconv -f CP1250 -t UTF-8 "$RUN/orbelune.log" > "$RUN/log.txt"
   grep -q "^--- Kilépés$" "$RUN/log.txt" || { echo "$lang: no run summary"; exit 1; }

@@ -36,7 +36,7 @@ for shot in "${shots[@]}"; do
   [[ "$shot" =~ ^screenshot_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}(_[0-9]+)?\.png$ ]] \
     || fail "badly named: $shot"
   [ "$("$WORK/png_region" "$RUN/$shot" 0 0 1024 768)" -ge 0 ] || fail "not a 1024x768 PNG: $shot"
-  iconv -f CP1250 -t UTF-8 "$RUN/orbelune.log" | grep -qF "# Képernyőkép mentve: '$shot'" \
+  iconv -f CP1250 -t UTF-8 "$RUN/orbelune.log" | grep -F "# Képernyőkép mentve: '$shot'" >/dev/null \
     || fail "no log line for $shot"
 done
 # The three taken on the title screen show the menu panel.

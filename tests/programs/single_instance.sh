@@ -25,9 +25,9 @@ wait "$FIRST"
 cd "$WORK/first"
 LOG=orbelune.log
 head -c 40 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q "^<-- Naplózás kezdete"
-iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "\] InvalidateDeviceObjects\.\.\.$"
-iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^--- Kilépés"
-iconv -f CP1250 -t UTF-8 "$LOG" | grep -q "^ Átlag FPS: "
+iconv -f CP1250 -t UTF-8 "$LOG" | grep "\] InvalidateDeviceObjects\.\.\.$" >/dev/null
+iconv -f CP1250 -t UTF-8 "$LOG" | grep "^--- Kilépés" >/dev/null
+iconv -f CP1250 -t UTF-8 "$LOG" | grep "^ Átlag FPS: " >/dev/null
 tail -c 60 "$LOG" | iconv -f CP1250 -t UTF-8 | grep -q -- "-->$"
 [ "$(tail -c 1 "$LOG" | od -An -c | tr -d ' ')" = ">" ]
 grep -q "^resolution=1024x768$" orbelune.cfg
