@@ -44,7 +44,7 @@ fi
 read -r wall user sys <measured.txt
 echo "data generation: $wall s wall, $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') s CPU"
 
-for bench in title_frame game_frame setup_frame save; do
+for bench in title_frame game_frame save; do
   [ -x "$build/bench/bench_$bench" ] || continue
   echo "--- bench_$bench"
   "$build/bench/bench_$bench" --benchmark_min_time=0.5 2>/dev/null | grep '^BM_'
