@@ -21,8 +21,8 @@
 #include "platform/fake_platform.h"
 #include "screens/layers.h"
 #include "screens/scenes.h"
-#include "world/newgame.h"
 #include "screens/screens.h"
+#include "world/newgame.h"
 
 static void TitleStep() {
   UpdateScreenTweens();
