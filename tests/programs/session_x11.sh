@@ -63,7 +63,9 @@ game_ended() {  # RUN
   if grep -q '^\(\[[0-9:]*\] \)\?\*' "log-$1.txt"; then grep '\*' "log-$1.txt"; fail "run $1: failures logged"; fi
 }
 
-# Real X events at places of the screen, the button held down a moment as a hand does.
+# Real X events (the X test extension, as from the devices) at places of the screen, the button
+# held down a moment as a hand does. Keys go to the window under the pointer: the full-screen
+# game's, as no window manager moves the focus.
 at() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
 press() { at "$2" "$3"; sleep 0.2; xdotool mousedown "$1"; sleep 0.1; xdotool mouseup "$1"; sleep "${4:-1}"; }
 click() { press 1 "$@"; }
@@ -83,7 +85,7 @@ wait_human_turn() {
   for i in $(seq 1 240); do
     shot turn.png
     [ "$("$WORK/png_region" turn.png 900 706 84 22)" -gt 200 ] && return 0
-    [ $((i % 20)) -eq 0 ] && xdotool key --window "$WINDOW" Return
+    [ $((i % 20)) -eq 0 ] && xdotool key Return
     sleep 0.5
   done
   fail "the human's turn never came back"
@@ -95,7 +97,7 @@ save_into() {  # ROW SHOT
   click 942 28           # the menu button
   click 428 340          # save game
   click 428 $((192 + 44 * $1))
-  xdotool type --window "$WINDOW" --delay 60 "$SAVE_NAME"
+  xdotool type --delay 60 "$SAVE_NAME"
   sleep 1
   shot "$2"
   lit "$2" 240 $((176 + 44 * $1)) 270 28   # the typed name in the row
