@@ -43,8 +43,9 @@ constexpr uint32_t REACHABLE_ALPHA = 0x20, FOG_TINT = 0xA0000000, EDGE_TINT = 0x
 // Planets: the map picture scaled by size, drawn 2 pixels up and left of the cell.
 constexpr float PLANET_SHIFT = -2, SIZE_SHRINK = 0.25f, UNEXPLORED_SCALE = 0.75f;
 constexpr int PLANET_PICTURES = 5;
+static_assert(TEX_MYSTIC_PLANET == TEX_PLANET + PLANET_TYPES * PLANET_PICTURES, "the unexplored planet's slot");
 // Stations and anomalies.
-constexpr int STATION_BASE = 0, STATION_COLOUR = 1, STATION_PANEL = 2;
+constexpr int STATION_BASE = 0, STATION_COLOUR = 1, STATION_PANEL = 2, STATION_PARTS = 7;
 static const int MODULE_PART[STATION_MODULES] = {-1, 4, 6, 5, 3};  // gun, reactor, radar, storage
 constexpr float AURA_NEAR = 1.1f, AURA_FAR = 1.55f;
 constexpr float ANOMALY_SHIFT = 7;
@@ -252,54 +253,94 @@ static bool PlanetsKnown() {
                           gPlayer[gLastHumanNr].Traits[TRAIT_ETERNAL_RACE]);
 }
 
+// The planets of the view by picture: each known planet's own, the unexplored planet's for
+// the rest (the slot after the planets' pictures).
+static int16_t gViewPlanet[MAX_PLANETS];
+static uint8_t gViewPlanetPicture[MAX_PLANETS];
+constexpr int UNEXPLORED_PICTURE = TEX_MYSTIC_PLANET - TEX_PLANET;
+
+static void DrawPlanet(int16_t planet, int picture) {
+  const Planet& p = gPlanet[planet];
+  float x = CellX(p.MapNr) + PLANET_SHIFT, y = CellY(p.MapNr) + PLANET_SHIFT;
+  float scale = picture == UNEXPLORED_PICTURE ? UNEXPLORED_SCALE : 1 - SIZE_SHRINK * float(p.Size % PLANET_SIZES);
+  DrawPictureAt(TEX_PLANET + picture, x, y, scale, 0, TINT_WHITE);
+}
+
+// Picture by picture, which the renderer draws far faster than pictures taking turns.
 static void DrawPlanets() {
   bool known = PlanetsKnown();
+  int count = 0;
   for (int16_t n = FirstInList(gListPlanet); n != -1; n = NextInList(gListPlanet, n)) {
     const Planet& p = gPlanet[n];
     if (!IsCell(p.MapNr) || !CellInView(p.MapNr)) continue;
-    float x = CellX(p.MapNr) + PLANET_SHIFT, y = CellY(p.MapNr) + PLANET_SHIFT;
-    if (!gShowHandover && (known || gMap[p.MapNr].Shown)) {
-      int picture = (p.Type % PLANET_TYPES) * PLANET_PICTURES + p.PictureNr % PLANET_PICTURES;
-      DrawPictureAt(TEX_PLANET + picture, x, y, 1 - SIZE_SHRINK * float(p.Size % PLANET_SIZES), 0, TINT_WHITE);
-    } else {
-      DrawPictureAt(TEX_MYSTIC_PLANET, x, y, UNEXPLORED_SCALE, 0, TINT_WHITE);
-    }
+    bool seen = !gShowHandover && (known || gMap[p.MapNr].Shown);
+    gViewPlanet[count] = n;
+    gViewPlanetPicture[count++] = uint8_t(seen ? (p.Type % PLANET_TYPES) * PLANET_PICTURES + p.PictureNr % PLANET_PICTURES
+                                               : UNEXPLORED_PICTURE);
   }
+  for (int picture = 0; picture <= UNEXPLORED_PICTURE; picture++)
+    for (int i = 0; i < count; i++)
+      if (gViewPlanetPicture[i] == picture) DrawPlanet(gViewPlanet[i], picture);
 }
 
-static void DrawStation(int32_t cell) {
+static void DrawStationAura(int32_t cell) {
+  const Station& s = gStation[gMap[cell].StationNr];
+  bool far = IsPlayerNr(s.Owner) && HoldsResearchTrait(s.Owner, RTRAIT_LONG_RANGE_STATIONS);
+  const Sprite& part = gSprite[TEX_STATION_PART];
+  float cx = CellX(cell) + part.CentreX * part.ScaleX, cy = CellY(cell) + part.CentreY * part.ScaleY;
+  for (int i = 0; i < 2; i++) DrawPictureCentred(TEX_SSTATION_AURA, cx, cy, far ? AURA_FAR : AURA_NEAR, 0, TINT_WHITE);
+}
+
+// One part of a station, turning at its own speed.
+static void DrawStationPart(int32_t cell, int part) {
   const Station& s = gStation[gMap[cell].StationNr];
   float x = CellX(cell), y = CellY(cell);
-  if (cell == gSelectedMapNr) {
-    bool far = IsPlayerNr(s.Owner) && HoldsResearchTrait(s.Owner, RTRAIT_LONG_RANGE_STATIONS);
-    const Sprite& part = gSprite[TEX_STATION_PART];
-    float cx = x + part.CentreX * part.ScaleX, cy = y + part.CentreY * part.ScaleY;
-    for (int i = 0; i < 2; i++)
-      DrawPictureCentred(TEX_SSTATION_AURA, cx, cy, far ? AURA_FAR : AURA_NEAR, 0, TINT_WHITE);
+  switch (part) {
+    case STATION_BASE:
+      DrawPictureAt(TEX_STATION_PART + STATION_BASE, x, y, 1, Tween(TWEEN_STATION_A) + s.Angle, TINT_WHITE);
+      break;
+    case STATION_COLOUR:
+      DrawPictureAt(TEX_STATION_PART + STATION_COLOUR, x, y, 1, Tween(TWEEN_STATION_A) + s.Angle,
+                    PlayerColour(s.Owner));
+      break;
+    case STATION_PANEL:
+      DrawPictureAt(TEX_STATION_PART + STATION_PANEL, x, y, 1, Tween(TWEEN_STATION_B) + s.Angle, TINT_WHITE);
+      break;
+    default:
+      if (s.ModuleDone && s.Module > MODULE_NONE && s.Module < STATION_MODULES && MODULE_PART[s.Module] == part)
+        DrawPictureAt(TEX_STATION_PART + part, x, y, 1, Tween(TWEEN_STATION_C) + s.Angle, TINT_WHITE);
+      break;
   }
-  float a = Tween(TWEEN_STATION_A) + s.Angle;
-  DrawPictureAt(TEX_STATION_PART + STATION_BASE, x, y, 1, a, TINT_WHITE);
-  DrawPictureAt(TEX_STATION_PART + STATION_COLOUR, x, y, 1, a, PlayerColour(s.Owner));
-  DrawPictureAt(TEX_STATION_PART + STATION_PANEL, x, y, 1, Tween(TWEEN_STATION_B) + s.Angle, TINT_WHITE);
-  if (s.ModuleDone && s.Module > MODULE_NONE && s.Module < STATION_MODULES)
-    DrawPictureAt(TEX_STATION_PART + MODULE_PART[s.Module], x, y, 1, Tween(TWEEN_STATION_C) + s.Angle,
-                  TINT_WHITE);
 }
 
 static void DrawAnomaly(int32_t cell) {
   const Anomaly& a = gAnomaly[gMap[cell].AnomalyNr];
-  if (a.Kind < 0 || a.Kind >= ANOMALY_KINDS) return;
   DrawPictureAt(TEX_ANOMALY + a.Kind, CellX(cell) + ANOMALY_SHIFT, CellY(cell) + ANOMALY_SHIFT, 1,
                 Tween(TWEEN_STATION_A) + a.Angle, TINT_WHITE);
 }
 
+// The cells of the view that show a station or an anomaly, gathered once a frame.
+static int16_t gStationCell[MAP_CELLS], gAnomalyCell[MAP_CELLS];
+
+// Picture by picture rather than station by station: the renderer draws long runs of one
+// picture far faster than pictures taking turns. The selected station's aura goes under all.
 static void DrawStationsAndAnomalies() {
   if (gShowHandover) return;
+  int stations = 0, anomalies = 0;
   for (int32_t cell = 0; cell < gListMap.NrElem; cell++) {
     if (!CellInView(cell) || !CellSeen(cell)) continue;
-    if (gMap[cell].StationNr >= 0) DrawStation(cell);
-    if (gMap[cell].AnomalyNr >= 0) DrawAnomaly(cell);
+    if (gMap[cell].StationNr >= 0) gStationCell[stations++] = int16_t(cell);
+    int16_t a = gMap[cell].AnomalyNr;
+    if (a >= 0 && gAnomaly[a].Kind >= 0 && gAnomaly[a].Kind < ANOMALY_KINDS) gAnomalyCell[anomalies++] = int16_t(cell);
   }
+  if (IsCell(gSelectedMapNr) && gMap[gSelectedMapNr].StationNr >= 0 && CellInView(gSelectedMapNr) &&
+      CellSeen(gSelectedMapNr))
+    DrawStationAura(gSelectedMapNr);
+  for (int part = 0; part < STATION_PARTS; part++)
+    for (int i = 0; i < stations; i++) DrawStationPart(gStationCell[i], part);
+  for (int kind = 0; kind < ANOMALY_KINDS; kind++)
+    for (int i = 0; i < anomalies; i++)
+      if (gAnomaly[gMap[gAnomalyCell[i]].AnomalyNr].Kind == kind) DrawAnomaly(gAnomalyCell[i]);
 }
 
 // ---- 6: fog and the map's edge ---------------------------------------------------------------------
@@ -493,42 +534,57 @@ static void DrawCount(int count, float x, float y, uint32_t colour) {
 
 static void DrawShine(int32_t cell, int owner) {
   float pulse = SHINE_SCALE + SHINE_PULSE * std::sin(SHINE_SPEED * Tween(TWEEN_ANGLE) * DEG);
-  SetSpriteBlend(BLEND_ADDITIVE);
   DrawPictureCentred(TEX_SHINE, CellX(cell) + SHINE_CENTRE, CellY(cell) + SHINE_CENTRE, pulse, 0,
                      PlayerColour(owner, SHINE_ALPHA));
-  SetSpriteBlend(BLEND_NORMAL);
 }
 
-static void DrawShips(const Fleet& f, int32_t cell) {
-  static const int UNIT_SLOT[SHIP_TYPES] = {TEX_COLONISER, TEX_FIGHTER, TEX_BOMBER};
+static const int UNIT_SLOT[SHIP_TYPES] = {TEX_COLONISER, TEX_FIGHTER, TEX_BOMBER};
+
+static int ShipTypes(const Fleet& f) {
   int types = 0;
   for (int t = 0; t < SHIP_TYPES; t++) types += f.NrShips[t] > 0;
-  if (types == 0) return;
-  float x = CellX(cell), y = CellY(cell);
-  uint32_t colour = PlayerColour(f.Owner);
-  int k = 0;
-  for (int t = 0; t < SHIP_TYPES; t++) {
+  return types;
+}
+
+// One picture per ship type the fleet holds, or the space monster's; with counts set, the
+// counts beside them instead.
+static void DrawFleet(const Fleet& f, bool counts) {
+  float x = CellX(f.MapNr), y = CellY(f.MapNr);
+  if (f.Owner == MONSTER_PLAYER) {
+    if (counts)
+      DrawCount(f.NrShips[SHIP_COLONISER] + f.NrShips[SHIP_FIGHTER] + f.NrShips[SHIP_BOMBER], x + COUNT_X,
+                y + COUNT_Y, GREY);
+    else
+      DrawPictureAt(TEX_SPACEMONSTER, x + MONSTER_X, y + MONSTER_Y, 1, 0, TINT_WHITE);
+    return;
+  }
+  int types = ShipTypes(f), k = 0;
+  for (int t = 0; t < SHIP_TYPES && types > 0; t++) {
     if (f.NrShips[t] <= 0) continue;
     const UnitPlace& at = UNIT_PLACE[types - 1][k++];
-    DrawPictureAt(UNIT_SLOT[t] + ColourNr(f.Owner), x + at.X, y + at.Y, UNIT_SCALE[types - 1], 0, TINT_WHITE);
-    DrawCount(f.NrShips[t], x + at.CountX, y + at.CountY, colour);
+    if (counts)
+      DrawCount(f.NrShips[t], x + at.CountX, y + at.CountY, PlayerColour(f.Owner));
+    else
+      DrawPictureAt(UNIT_SLOT[t] + ColourNr(f.Owner), x + at.X, y + at.Y, UNIT_SCALE[types - 1], 0, TINT_WHITE);
   }
 }
 
+static bool FleetShown(const Fleet& f) { return IsCell(f.MapNr) && CellInView(f.MapNr) && CellSeen(f.MapNr); }
+
+// In three passes, each of one kind of picture, which the renderer draws far faster than
+// pictures and texts taking turns: the shines of the human's fleets that may still move, the
+// ships, their counts.
 static void DrawFleets() {
   if (gShowHandover) return;
+  SetSpriteBlend(BLEND_ADDITIVE);
   for (int16_t n = FirstInList(gListFleet); n != -1; n = NextInList(gListFleet, n)) {
     const Fleet& f = gFleet[n];
-    if (!IsCell(f.MapNr) || !CellInView(f.MapNr) || !CellSeen(f.MapNr)) continue;
-    if (f.Owner == MONSTER_PLAYER) {
-      DrawPictureAt(TEX_SPACEMONSTER, CellX(f.MapNr) + MONSTER_X, CellY(f.MapNr) + MONSTER_Y, 1, 0, TINT_WHITE);
-      DrawCount(f.NrShips[SHIP_COLONISER] + f.NrShips[SHIP_FIGHTER] + f.NrShips[SHIP_BOMBER],
-                CellX(f.MapNr) + COUNT_X, CellY(f.MapNr) + COUNT_Y, GREY);
-      continue;
-    }
-    if (f.Owner == gAktPlayerNr && IsHumanInTurn() && f.MovesLeft > 0) DrawShine(f.MapNr, f.Owner);
-    DrawShips(f, f.MapNr);
+    if (FleetShown(f) && f.Owner == gAktPlayerNr && IsHumanInTurn() && f.MovesLeft > 0) DrawShine(f.MapNr, f.Owner);
   }
+  SetSpriteBlend(BLEND_NORMAL);
+  for (int pass = 0; pass < 2; pass++)
+    for (int16_t n = FirstInList(gListFleet); n != -1; n = NextInList(gListFleet, n))
+      if (FleetShown(gFleet[n])) DrawFleet(gFleet[n], pass == 1);
 }
 
 // ---- 12-14: turn bar, computer's turn, interface frame --------------------------------------------
