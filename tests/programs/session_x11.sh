@@ -4,13 +4,13 @@
 # (green, expansionist) and two computers; on the game screen a building started on the home
 # planet, a coloniser launched, selected and moved by two right-clicks beside it, the turn ended
 # three times; the game saved into slot 1 under a typed name; back to the title screen; quit.
-# A second start loads that slot from the title screen's load dialog and saves it again into
-# slot 2 under the same name: both files must hold the same game byte for byte (the name too;
-# only the time of saving differs), in the game turn that three ended turns reach, and both runs
-# end by themselves with exit code 0 and a complete log without a failure line. The game seeds
-# its generator from the clock, so the map differs from run to run: the home planet is found on
-# the screen by its moving marks in the player's colour. The window's pictures are left in the
-# work folder.
+# A second start loads that slot from the title screen's load dialog (the message log notes the
+# load) and saves it again into slot 2 under the same name: both files must hold the same game
+# byte for byte (the name too; only the time of saving differs), in the game turn that three
+# ended turns reach, and both runs end by themselves with exit code 0 and a complete log without
+# a failure line. The game seeds its generator from the clock, so the map differs from run to
+# run: the home planet is found on the screen by its moving marks in the player's colour. The
+# window's pictures are left in the work folder.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/session_x11"
@@ -174,6 +174,7 @@ click 435 584 0          # load
 wait_scenes 2
 wait_human_turn
 cp turn.png loaded.png
+lit loaded.png 868 302 150 14    # the message log, emptied by the load, notes it on its first line
 save_into 1 save-2.png
 [ -f savegame/save02.dat ] || fail "no save in slot 2"
 leave_and_quit 2 3
