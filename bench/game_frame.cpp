@@ -108,7 +108,9 @@ void FoundStations() {
   gAktPlayerNr = inTurn;
 }
 
-bool HumanPlays() { return Scene == SCENE_GAME && SubScene == 1 && IsHumanInTurn() && !gbMoving && !gbBattle; }
+bool HumanPlays() {
+  return Scene == SCENE_GAME && SubScene == 1 && IsHumanInTurn() && !gbMoving && !gbBattle;
+}
 
 // A popup that the game opened on its way (a notice, a tip) is closed at once.
 bool HumanPlaysWithoutPopup() {
@@ -253,15 +255,6 @@ void BM_BattleWindowFrame(benchmark::State& state) {
 
 // Time is the wall time of a frame; CPU is the main thread's alone (the rasteriser's own threads
 // are left out), the two figures the frame's goals are set in.
-BENCHMARK(BM_GameScreenFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(FRAMES);
-BENCHMARK(BM_GameMenuWithPopup)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(FRAMES);
-BENCHMARK(BM_BattleWindowFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(FRAMES);
+BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(FRAMES);
+BENCHMARK(BM_GameMenuWithPopup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(FRAMES);
+BENCHMARK(BM_BattleWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(FRAMES);

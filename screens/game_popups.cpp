@@ -115,8 +115,9 @@ const char* PlanetTraitName(int trait) {
 }
 
 const char* BuildingName(int type) {
-  return type > BUILDING_EMPTY && type < BUILDING_TYPES ? LangText(TextId(TXT_factory + type - BUILDING_FACTORY))
-                                                        : "";
+  return type > BUILDING_EMPTY && type < BUILDING_TYPES
+             ? LangText(TextId(TXT_factory + type - BUILDING_FACTORY))
+             : "";
 }
 
 const char* ModuleName(int module) {

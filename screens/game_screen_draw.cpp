@@ -84,7 +84,8 @@ constexpr float FRAME_BORDER = 8;  // a tooltip frame's border around its inner 
 constexpr ArtRect FRAME_COLUMN = {857, 0, 1024, 682}, FRAME_STRIP = {0, 682, 1024, 768};
 // The bottom strip.
 constexpr float DETAIL_X = 27, DETAIL_Y = 688;
-constexpr float NAME_X = 178, NAME_Y = 694, TYPE_Y = 711, OWNER_Y = 744, NAME_WIDTH = 146;
+constexpr float NAME_X = 178, NAME_Y = 694, TYPE_Y = 711, OWNER_Y = 744, NAME_WIDTH = 146,
+                OWNER_WIDTH = 110;
 constexpr float TRAIT_ICON_X = 30, TRAIT_ICON_Y = 727, TRAIT_ICON_SIZE = 32;
 constexpr float SLOT_BAR_X = 194, SLOT_BAR_W = 130;
 constexpr float FIGURE_ROW_Y[3] = {694, 711, 728};
@@ -262,7 +263,8 @@ constexpr int UNEXPLORED_PICTURE = TEX_MYSTIC_PLANET - TEX_PLANET;
 static void DrawPlanet(int16_t planet, int picture) {
   const Planet& p = gPlanet[planet];
   float x = CellX(p.MapNr) + PLANET_SHIFT, y = CellY(p.MapNr) + PLANET_SHIFT;
-  float scale = picture == UNEXPLORED_PICTURE ? UNEXPLORED_SCALE : 1 - SIZE_SHRINK * float(p.Size % PLANET_SIZES);
+  float scale =
+      picture == UNEXPLORED_PICTURE ? UNEXPLORED_SCALE : 1 - SIZE_SHRINK * float(p.Size % PLANET_SIZES);
   DrawPictureAt(TEX_PLANET + picture, x, y, scale, 0, TINT_WHITE);
 }
 
@@ -275,8 +277,9 @@ static void DrawPlanets() {
     if (!IsCell(p.MapNr) || !CellInView(p.MapNr)) continue;
     bool seen = !gShowHandover && (known || gMap[p.MapNr].Shown);
     gViewPlanet[count] = n;
-    gViewPlanetPicture[count++] = uint8_t(seen ? (p.Type % PLANET_TYPES) * PLANET_PICTURES + p.PictureNr % PLANET_PICTURES
-                                               : UNEXPLORED_PICTURE);
+    gViewPlanetPicture[count++] =
+        uint8_t(seen ? (p.Type % PLANET_TYPES) * PLANET_PICTURES + p.PictureNr % PLANET_PICTURES
+                     : UNEXPLORED_PICTURE);
   }
   for (int picture = 0; picture <= UNEXPLORED_PICTURE; picture++)
     for (int i = 0; i < count; i++)
@@ -288,7 +291,8 @@ static void DrawStationAura(int32_t cell) {
   bool far = IsPlayerNr(s.Owner) && HoldsResearchTrait(s.Owner, RTRAIT_LONG_RANGE_STATIONS);
   const Sprite& part = gSprite[TEX_STATION_PART];
   float cx = CellX(cell) + part.CentreX * part.ScaleX, cy = CellY(cell) + part.CentreY * part.ScaleY;
-  for (int i = 0; i < 2; i++) DrawPictureCentred(TEX_SSTATION_AURA, cx, cy, far ? AURA_FAR : AURA_NEAR, 0, TINT_WHITE);
+  for (int i = 0; i < 2; i++)
+    DrawPictureCentred(TEX_SSTATION_AURA, cx, cy, far ? AURA_FAR : AURA_NEAR, 0, TINT_WHITE);
 }
 
 // One part of a station, turning at its own speed.
@@ -307,7 +311,8 @@ static void DrawStationPart(int32_t cell, int part) {
       DrawPictureAt(TEX_STATION_PART + STATION_PANEL, x, y, 1, Tween(TWEEN_STATION_B) + s.Angle, TINT_WHITE);
       break;
     default:
-      if (s.ModuleDone && s.Module > MODULE_NONE && s.Module < STATION_MODULES && MODULE_PART[s.Module] == part)
+      if (s.ModuleDone && s.Module > MODULE_NONE && s.Module < STATION_MODULES &&
+          MODULE_PART[s.Module] == part)
         DrawPictureAt(TEX_STATION_PART + part, x, y, 1, Tween(TWEEN_STATION_C) + s.Angle, TINT_WHITE);
       break;
   }
@@ -331,7 +336,8 @@ static void DrawStationsAndAnomalies() {
     if (!CellInView(cell) || !CellSeen(cell)) continue;
     if (gMap[cell].StationNr >= 0) gStationCell[stations++] = int16_t(cell);
     int16_t a = gMap[cell].AnomalyNr;
-    if (a >= 0 && gAnomaly[a].Kind >= 0 && gAnomaly[a].Kind < ANOMALY_KINDS) gAnomalyCell[anomalies++] = int16_t(cell);
+    if (a >= 0 && gAnomaly[a].Kind >= 0 && gAnomaly[a].Kind < ANOMALY_KINDS)
+      gAnomalyCell[anomalies++] = int16_t(cell);
   }
   if (IsCell(gSelectedMapNr) && gMap[gSelectedMapNr].StationNr >= 0 && CellInView(gSelectedMapNr) &&
       CellSeen(gSelectedMapNr))
@@ -347,11 +353,14 @@ static void DrawStationsAndAnomalies() {
 
 static void DrawFog() {
   for (int32_t cell = 0; cell < gListMap.NrElem; cell++)
-    if (CellInView(cell) && (gShowHandover || !CellSeen(cell))) DrawCellPicture(TEX_FOG_OF_WAR, cell, FOG_TINT);
+    if (CellInView(cell) && (gShowHandover || !CellSeen(cell)))
+      DrawCellPicture(TEX_FOG_OF_WAR, cell, FOG_TINT);
 }
 
 // The map's bounding box in map pixels: the hexagons of the outermost cells.
-struct MapBox { float Left, Top, Right, Bottom; };
+struct MapBox {
+  float Left, Top, Right, Bottom;
+};
 
 static MapBox MapBounds() {
   MapBox box = {1e9f, 1e9f, -1e9f, -1e9f};
@@ -435,7 +444,8 @@ static void DrawPlannedPath() {
   const Fleet& f = gFleet[fleet];
   int32_t cell = f.MapNr;
   int step = 0;
-  for (int16_t n = FirstInList(f.ListDirection); n != -1 && IsCell(cell); n = NextInList(f.ListDirection, n)) {
+  for (int16_t n = FirstInList(f.ListDirection); n != -1 && IsCell(cell);
+       n = NextInList(f.ListDirection, n)) {
     int dir = f.Direction[n];
     if (dir < 0 || dir >= DIRECTIONS) break;
     const ArrowPlace& at = ARROW_PLACE[dir];
@@ -478,7 +488,8 @@ static void DrawFreeSlotSigns(int32_t cell) {
   float cx = CellX(cell) + SIGN_CENTRE, cy = CellY(cell) + SIGN_CENTRE;
   for (int i = 0; i < signs; i++) {
     float a = (Tween(TWEEN_ANGLE) + 360.0f * float(i) / float(signs)) * DEG;
-    DrawPictureCentred(TEX_SIGN, cx + SIGN_RADIUS * std::cos(a), cy - SIGN_RADIUS * std::sin(a), 1, 0, colour);
+    DrawPictureCentred(TEX_SIGN, cx + SIGN_RADIUS * std::cos(a), cy - SIGN_RADIUS * std::sin(a), 1, 0,
+                       colour);
   }
 }
 
@@ -565,7 +576,8 @@ static void DrawFleet(const Fleet& f, bool counts) {
     if (counts)
       DrawCount(f.NrShips[t], x + at.CountX, y + at.CountY, PlayerColour(f.Owner));
     else
-      DrawPictureAt(UNIT_SLOT[t] + ColourNr(f.Owner), x + at.X, y + at.Y, UNIT_SCALE[types - 1], 0, TINT_WHITE);
+      DrawPictureAt(UNIT_SLOT[t] + ColourNr(f.Owner), x + at.X, y + at.Y, UNIT_SCALE[types - 1], 0,
+                    TINT_WHITE);
   }
 }
 
@@ -579,7 +591,8 @@ static void DrawFleets() {
   SetSpriteBlend(BLEND_ADDITIVE);
   for (int16_t n = FirstInList(gListFleet); n != -1; n = NextInList(gListFleet, n)) {
     const Fleet& f = gFleet[n];
-    if (FleetShown(f) && f.Owner == gAktPlayerNr && IsHumanInTurn() && f.MovesLeft > 0) DrawShine(f.MapNr, f.Owner);
+    if (FleetShown(f) && f.Owner == gAktPlayerNr && IsHumanInTurn() && f.MovesLeft > 0)
+      DrawShine(f.MapNr, f.Owner);
   }
   SetSpriteBlend(BLEND_NORMAL);
   for (int pass = 0; pass < 2; pass++)
@@ -594,7 +607,8 @@ static void DrawTurnBar() {
   snprintf(text, sizeof text, "%s: %d", LangText(TXT_turn), gTurnNr + 1);
   float textW = float(TextWidth(&gFont[FONT_LARGE], text));
   int alive = 0;
-  for (int i = 0; i < TurnOrderSlots(); i++) alive += IsTurnPlayer(gTurnOrder[i]) && gPlayer[gTurnOrder[i]].Alive;
+  for (int i = 0; i < TurnOrderSlots(); i++)
+    alive += IsTurnPlayer(gTurnOrder[i]) && gPlayer[gTurnOrder[i]].Alive;
   float marksX = TURN_TEXT_X + textW + TURN_MARK_GAP;
   float right = marksX + TURN_MARK_STEP * float(alive > 0 ? alive - 1 : 0) + TURN_MARK_GAP;
   DrawTooltipFrame(TURN_BOX_AT, TURN_BOX_AT, right - TURN_BOX_AT - 2 * FRAME_BORDER, TURN_BOX_H, TINT_WHITE);
@@ -635,19 +649,20 @@ static void DrawMinipic(int slot, const ArtRect& r) {
             float(r.Bottom - r.Top), TINT_WHITE);
 }
 
-// The names lie on the detail picture, ending at its right edge; a long one is cut short.
-static void DrawPanelName(const char* name, float y, uint32_t colour) {
+// The names lie on the detail picture, ending at its right edge; a long one is cut short (the
+// holder's, on the bottom line, before the planet's trait icon).
+static void DrawPanelName(const char* name, float y, float width, uint32_t colour) {
   char text[LANG_TEXT_SIZE];
-  CutToWidth(name, NAME_WIDTH, text, sizeof text);
+  CutToWidth(name, width, text, sizeof text);
   DrawBold(text, NAME_X, y, ALIGN_RIGHT, colour);
 }
 
 // The holder's name in his colour, or the text for nobody in grey.
 static void DrawHolder(int player, TextId nobody) {
   if (IsPlayerNr(player))
-    DrawPanelName(gPlayer[player].Name, OWNER_Y, PlayerColour(player));
+    DrawPanelName(gPlayer[player].Name, OWNER_Y, OWNER_WIDTH, PlayerColour(player));
   else
-    DrawPanelName(LangText(nobody), OWNER_Y, GREY);
+    DrawPanelName(LangText(nobody), OWNER_Y, OWNER_WIDTH, GREY);
 }
 
 static void DrawDeleteButton(const DeleteButton& d) {
@@ -743,7 +758,7 @@ static void DrawPlanetPanel(int16_t planet) {
   const Planet& p = gPlanet[planet];
   bool own = p.Owner == gAktPlayerNr;
   DrawMinipic(TEX_MINIPICS, MinipicRect(p.Type % PLANET_TYPES, p.DetailPictureNr % 6));
-  DrawPanelName(p.Name, NAME_Y, IsPlayerNr(p.Owner) ? PlayerColour(p.Owner) : GREY);
+  DrawPanelName(p.Name, NAME_Y, NAME_WIDTH, IsPlayerNr(p.Owner) ? PlayerColour(p.Owner) : GREY);
   DrawPlanetType(p);
   DrawHolder(p.Owner, TXT_unoccupied);
   if (own && p.Trait > PTRAIT_NONE && p.Trait < PLANET_TRAITS) {
@@ -764,7 +779,8 @@ static void DrawStationPanel(int16_t station) {
   DrawHolder(s.Owner, TXT_unoccupied);
   Button b = ModuleSlotButton();
   if (s.Module != MODULE_NONE)
-    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost, ModuleName(s.Module));
+    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost,
+                    ModuleName(s.Module));
   else
     DrawButton(&b);
   DrawDeleteButton(DeleteModuleButton());
@@ -826,9 +842,9 @@ static void DrawResearchRow(int player, int field) {
                  float(a.Bottom - a.Top + 1) - 2 * FRAME_BORDER, RESEARCH_HOVER_TINT);
   }
   float capH = float(BAR_LEFT_CAP.Bottom - BAR_LEFT_CAP.Top);
-  DrawPiece(TEX_UI, BAR_TRACK.Left, BAR_TRACK.Top, BAR_TRACK.Right, BAR_TRACK.Bottom, BAR_X, y + BAR_TRACK_DROP,
-            float(BAR_TRACK.Right - BAR_TRACK.Left) * BAR_STRETCH, float(BAR_TRACK.Bottom - BAR_TRACK.Top),
-            TINT_WHITE);
+  DrawPiece(TEX_UI, BAR_TRACK.Left, BAR_TRACK.Top, BAR_TRACK.Right, BAR_TRACK.Bottom, BAR_X,
+            y + BAR_TRACK_DROP, float(BAR_TRACK.Right - BAR_TRACK.Left) * BAR_STRETCH,
+            float(BAR_TRACK.Bottom - BAR_TRACK.Top), TINT_WHITE);
   int p = ResearchBarPercent(player, field);
   if (p >= 1) {
     DrawUi(BAR_LEFT_CAP, BAR_LEFT_CAP_X, y, TINT_WHITE);
@@ -850,7 +866,8 @@ static void DrawResearchPanel() {
   for (int field = 0; field < RESEARCH_FIELDS; field++) DrawResearchRow(gLastHumanNr, field);
   int chosen = gPlayer[gLastHumanNr].ResField;
   if (chosen < RESEARCH_FIELDS)
-    DrawUi(RESEARCH_MARK, RESEARCH_MARK_X, RESEARCH_MARK_Y + RESEARCH_ROW_STEP * float(chosen), RESEARCH_MARK_TINT);
+    DrawUi(RESEARCH_MARK, RESEARCH_MARK_X, RESEARCH_MARK_Y + RESEARCH_ROW_STEP * float(chosen),
+           RESEARCH_MARK_TINT);
   // The log, drawn into the panel layer, shows through its window.
   DrawPiece(TEX_PANEL_LAYER, LOG_WINDOW.Left, LOG_WINDOW.Top, LOG_WINDOW.Right, LOG_WINDOW.Bottom,
             float(LOG_WINDOW.Left), float(LOG_WINDOW.Top), float(LOG_WINDOW.Right - LOG_WINDOW.Left),

@@ -45,8 +45,8 @@ static void DrawLogLines(const TextLog& log, float x, float y) {
 // The layer is not cleared between frames: the window's own background goes under the lines.
 void DrawMessageLogLayer() {
   if (gLastHumanNr < 0 || gLastHumanNr >= MAX_PLAYERS) return;
-  DrawPiece(TEX_UI, LOG_WINDOW_LEFT, LOG_WINDOW_TOP, LOG_WINDOW_RIGHT, LOG_WINDOW_BOTTOM, float(LOG_WINDOW_LEFT),
-            float(LOG_WINDOW_TOP), float(LOG_WINDOW_RIGHT - LOG_WINDOW_LEFT),
+  DrawPiece(TEX_UI, LOG_WINDOW_LEFT, LOG_WINDOW_TOP, LOG_WINDOW_RIGHT, LOG_WINDOW_BOTTOM,
+            float(LOG_WINDOW_LEFT), float(LOG_WINDOW_TOP), float(LOG_WINDOW_RIGHT - LOG_WINDOW_LEFT),
             float(LOG_WINDOW_BOTTOM - LOG_WINDOW_TOP), TINT_WHITE);
   DrawLogLines(gPlayer[gLastHumanNr].MessageLog, float(LOG_WINDOW_LEFT), float(LOG_WINDOW_TOP));
 }

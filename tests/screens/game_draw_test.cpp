@@ -24,10 +24,8 @@ TEST(GameScreenDraw, FreeSlotSignsCountTheEmptyUsableSlots) {
     int want;
   };
   const Case cases[] = {
-      {"two slots, one building", SIZE_SMALL, 0, 1, 1},
-      {"two slots, both built", SIZE_SMALL, 0, 2, 0},
-      {"four slots, none built", SIZE_LARGE, 0, 0, 4},
-      {"another player's planet", SIZE_SMALL, 1, 0, 0},
+      {"two slots, one building", SIZE_SMALL, 0, 1, 1}, {"two slots, both built", SIZE_SMALL, 0, 2, 0},
+      {"four slots, none built", SIZE_LARGE, 0, 0, 4},  {"another player's planet", SIZE_SMALL, 1, 0, 0},
       {"an unoccupied planet", SIZE_SMALL, -1, 0, 0},
   };
   for (const Case& c : cases) {
