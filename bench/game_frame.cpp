@@ -6,21 +6,8 @@
 // - the in-game menu with the options dialog opening over it, again and again;
 // - the battle window with two large fleets fighting.
 // Reported as frames per second (items), wall time and main-thread CPU time per frame.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-#include "app/clock.h"
-#include "app/frame.h"
-#include "app/settings.h"
-#include "bench/game_data.h"
+#include "bench/screen_bench.h"
 #include "data/language.h"
-#include "data/pak.h"
-#include "gfx/display.h"
-#include "gfx/fade.h"
-#include "gfx/filetable.h"
-#include "gfx/font.h"
-#include "platform/fake_platform.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/movement.h"
@@ -28,7 +15,6 @@
 #include "screens/layers.h"
 #include "screens/menus.h"
 #include "screens/scenes.h"
-#include "screens/screens.h"
 #include "world/world.h"
 
 namespace {
@@ -36,43 +22,7 @@ namespace {
 constexpr uint32_t SEED = 3;
 constexpr int PLAYERS = 8, MAP_SIDE = 32, WARM_UP_TURNS = 35;
 constexpr int STATIONS_EACH = 3, OPTIONS_BUTTON = 3, BATTLE_FIGHTERS = 60;
-constexpr int FRAMES = 300, FRAME_LIMIT = 20000;
-
-void GameFrameStep() {
-  UpdateScreenTweens();
-  ScreensLogicStep();
-}
-
-bool RunFramesUntil(bool (*done)()) {
-  for (int i = 0; i < FRAME_LIMIT; i++) {
-    if (done()) return true;
-    RunFrame();
-  }
-  return false;
-}
-
-bool TitleReached() { return Scene == SCENE_MAIN_MENU; }
-
-// The program's start-up as far as the title screen.
-bool StartProgram() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (!GameFolderBuilt()) return false;
-  InstallFakePlatform();
-  gSettings = DEFAULT_SETTINGS;
-  gSettings.FullScreen = false;
-  gRequestedMode = DEFAULT_DISPLAY_MODE;
-  LoadHeadlessData();
-  DefineFileTable();
-  InitFonts();
-  if (!SetupDisplay()) return false;
-  RestoreDeviceObjects();
-  InitScreens();
-  InitScreenTweens();
-  SetFixedStepMode(true);
-  SetLogicStep(GameFrameStep);
-  gbAppActive = true;
-  return RunFramesUntil(TitleReached);
-}
+constexpr int FRAMES = 300;
 
 // A cell two steps from the player's planets with nothing on it, -1 when there is none.
 int16_t FreeCellNear(int player) {
@@ -130,7 +80,7 @@ void ShowTheMap() {
 // A game of one human and seven computer players on a 32 x 32 map, played for a while without
 // a screen, then continued in the game scene up to the human's turn.
 bool StartGameScreen() {
-  if (!StartProgram()) return false;
+  if (!StartProgramToTitle()) return false;
   GameSetup setup;
   if (!DrawHeadlessSetup(&setup, SEED, 1, PLAYERS - 1)) return false;
   setup.MapSize = 3;
@@ -148,39 +98,6 @@ bool StartGameScreen() {
   if (!RunFramesUntil(HumanPlaysWithoutPopup)) return false;
   ShowTheMap();
   return true;
-}
-
-void StopProgram() {
-  SetLogicStep(nullptr);
-  ShutdownGraphics();
-  FreeImageBytes();
-  FreePakIndex();
-  RestorePlatform();
-}
-
-// The quads handed to the renderer are counted on their way.
-int64_t gQuads = 0;
-void (*gDrawQuad)(GfxTexture*, const float[8], const float[4], uint32_t, int) = nullptr;
-
-void CountedQuad(GfxTexture* texture, const float xy[8], const float src[4], uint32_t argb, int blend) {
-  gQuads++;
-  gDrawQuad(texture, xy, src, argb, blend);
-}
-
-void TimeFrames(benchmark::State& state, void (*beforeFrame)()) {
-  gDrawQuad = gPlatform.DrawQuad;
-  gPlatform.DrawQuad = CountedQuad;
-  gQuads = 0;
-  for (auto _ : state) {
-    if (beforeFrame) beforeFrame();
-    RunFrame();
-    uint32_t pixel;
-    gPlatform.ReadPixels(nullptr, 512, 384, 1, 1, &pixel);
-    benchmark::DoNotOptimize(pixel);
-  }
-  gPlatform.DrawQuad = gDrawQuad;
-  state.SetItemsProcessed(state.iterations());
-  state.counters["quads_per_frame"] = double(gQuads) / double(state.iterations() ? state.iterations() : 1);
 }
 
 void BM_GameScreenFrame(benchmark::State& state) {
