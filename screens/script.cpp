@@ -10,6 +10,7 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "data/codepage.h"
+#include "fx/particles.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
@@ -89,6 +90,7 @@ static int32_t ReadDensity() { return gDensityPercent; }
 static int32_t ReadFullScreen() { return gSettings.FullScreen ? 1 : 0; }
 static int32_t ReadSelected() { return gSelectedMapNr; }
 static int32_t ReadWinner() { return gGameOver ? gWinnerNr : -1; }
+static int32_t ReadParticles() { return LiveParticleCount(); }
 // The chosen slot of the open load or save dialog, -1 without one.
 static int32_t ReadSlot() {
   if (gbPopup && gPopupType == POPUP_LOAD) return gLoadSlot;
@@ -101,7 +103,7 @@ static const ScriptValue SCRIPT_VALUES[] = {
     {"scene", ReadScene}, {"subscene", ReadSubScene}, {"popup", ReadPopup}, {"panel", ReadPanel},
     {"mouseover", ReadMouseOver}, {"player", ReadPlayer}, {"turn", ReadTurn},
     {"players", ReadPlayers}, {"density", ReadDensity}, {"slot", ReadSlot}, {"fullscreen", ReadFullScreen},
-    {"selected", ReadSelected}, {"winner", ReadWinner},
+    {"selected", ReadSelected}, {"winner", ReadWinner}, {"particles", ReadParticles},
 };
 // clang-format on
 constexpr int SCRIPT_VALUE_COUNT = int(sizeof SCRIPT_VALUES / sizeof SCRIPT_VALUES[0]);

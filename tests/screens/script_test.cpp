@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fx/particles.h"
 #include "platform/fake_platform.h"
 #include "world/world.h"
 
@@ -67,6 +68,22 @@ TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
 // The values picked by numbers, read from the world as a script runs them: a whole script of
 // expectations that hold ends well, one that fails ends the run with 1. Script files are UTF-8
 // (hence u8), names in the game Windows-1250.
+// Live particles: none once the lists are empty.
+TEST(ScriptValues, ParticlesCountTheLiveOnes) {
+  InstallFakePlatform();
+  InitParticles();
+  const struct {
+    const char* Text;
+    int Code;
+  } cases[] = {{"expect particles 0\n", SCRIPT_OK}, {"expect particles 1\n", SCRIPT_FAILED}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseScript(c.Text, "test")) << c.Text;
+    EXPECT_FALSE(ScriptBeforeFrame()) << c.Text;
+    EXPECT_EQ(ScriptExitCode(), c.Code) << c.Text;
+    StopScript();
+  }
+}
+
 TEST(ScriptValues, PlayersAndMapAreReadByNumber) {
   InstallFakePlatform();
   gNrPlayers = 3;
