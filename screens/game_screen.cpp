@@ -6,10 +6,10 @@
 
 #include "audio/sound.h"
 #include "data/language.h"
-#include "gfx/cursor.h"
 #include "game/headless.h"
-#include "rules/economy.h"
+#include "gfx/cursor.h"
 #include "rules/battle.h"
+#include "rules/economy.h"
 #include "rules/fleets.h"
 #include "rules/movement.h"
 #include "rules/research.h"
@@ -113,10 +113,10 @@ Button ModuleSlotButton() {
 DeleteButton DeleteModuleButton() {
   DeleteButton d = DeleteButtonAt(0, GAME_DELETE_MODULE);
   int16_t station = SelectedStation();
-  d.Enabled = station >= 0 && PlayersInTurn(gStation[station].Owner) && gStation[station].Module != MODULE_NONE;
+  d.Enabled =
+      station >= 0 && PlayersInTurn(gStation[station].Owner) && gStation[station].Module != MODULE_NONE;
   return d;
 }
-
 
 // ---- Hover tests ----------------------------------------------------------------------------
 
@@ -183,7 +183,8 @@ void EnableActionButtons() {
   for (Button& b : gActionButton) b.Enabled = false;
   if (!IsHumanInTurn() || gShowHandover || !IsMapCell(gSelectedMapNr)) return;
   int16_t planet = SelectedPlanet(), fleet = SelectedOwnFleet();
-  gActionButton[0].Enabled = planet >= 0 && PlayersInTurn(gPlanet[planet].Owner) && CanLaunchColoniser(planet);
+  gActionButton[0].Enabled =
+      planet >= 0 && PlayersInTurn(gPlanet[planet].Owner) && CanLaunchColoniser(planet);
   gActionButton[1].Enabled = fleet >= 0 && CanFoundColony(fleet, planet);
   gActionButton[2].Enabled = fleet >= 0 && CanFoundStation(fleet);
 }

@@ -37,7 +37,7 @@ constexpr int32_t DELETE_PICTURE_TOP = 922, DELETE_PICTURE_SIZE = 16;
 extern Button gActionButton[ACTION_BUTTONS];
 const AreaRect& MenuArea();
 const AreaRect& EndTurnArea();
-const AreaRect& PlanetTraitArea();     // the selected planet's trait icon (a tooltip only)
+const AreaRect& PlanetTraitArea();      // the selected planet's trait icon (a tooltip only)
 AreaRect ResearchFieldArea(int field);  // the row of field 0..4
 Button EmpireDetailsButton();           // enabled for the human in turn while no hand-over shows
 // Slot k of the selected planet: "building_slot", or "new_building" while the building popup is

@@ -137,12 +137,25 @@ click 428 413 1.5        # its OK
 
 # The home planet is selected as the first turn starts: its marker turns and the signs of its
 # free building slots circle it, in the player's colour.
+# A busy machine may show the same frame twice: a few tries, further apart each time.
 park
-shot start.png
-sleep 0.3
-shot start2.png
-HOME=$("$WORK/png_find" start.png $GREEN 0 24 857 657 start2.png)
-[ -n "$HOME" ] || fail "no moving marks of the player's colour on the map"
+HOME=""
+for pause in 0.3 0.6 1 2 3; do
+  shot start.png
+  sleep "$pause"
+  shot start2.png
+  HOME=$("$WORK/png_find" start.png $GREEN 0 24 857 657 start2.png)
+  [ -z "$HOME" ] || break
+done
+# Added to a desert or lava planet's colours the marks lose their hue; then the home planet is
+# where its name and population are written in the player's colour (his only planet yet), the
+# middle of the two lines lying a little above the cell's centre.
+if [ -z "$HOME" ]; then
+  HOME=$("$WORK/png_find" start.png $GREEN 0 24 857 657)
+  [ -n "$HOME" ] || fail "neither moving marks nor labels of the player's colour on the map"
+  read -r HX HY COUNT <<< "$HOME"
+  HOME="$HX $((HY + 12)) $COUNT"
+fi
 read -r HX HY _ <<< "$HOME"
 lit start.png 0 682 1024 86                        # the bottom panel
 click 259 750            # building slot 3, the home planet's empty one
