@@ -14,6 +14,8 @@
 #include "rules/economy.h"
 #include "rules/research.h"
 #include "rules/turns.h"
+#include "screens/game_popups.h"
+#include "screens/player_looks.h"
 #include "world/world.h"
 
 // clang-format off
@@ -59,14 +61,9 @@ static_assert(TXT_tt_modicon_military_module - TXT_tt_modicon_warmonger == MOD_S
 static_assert(TXT_androidworkers3 - TXT_plannedliving1 == RTRAIT_ANDROID_WORKERS_3,
               "research trait names in their order");
 
-static const char* FieldName(int field) { return LangText(TextId(TXT_environment + field)); }
-static const char* TypeName(int type) {
-  return type < PLANET_TYPES ? LangText(TextId(TXT_desert + type)) : "";
-}
 static const char* SizeName(int size) {
   return size < PLANET_SIZES ? LangText(TextId(TXT_large + size)) : "";
 }
-static const char* BuildingName(int type) { return LangText(TextId(TXT_factory + type - BUILDING_FACTORY)); }
 
 // ---- The text being composed ------------------------------------------------------------------
 
@@ -260,7 +257,7 @@ static void ResearchFieldTooltip(int field, TextOut* out) {
   else
     PutText(out, FIELD_TOOLTIP[field]);
   Put(out, "|");
-  PutFormat(out, TXT_tt_yourtechlevel, FieldName(field), level);
+  PutFormat(out, TXT_tt_yourtechlevel, ResearchFieldName(field), level);
   Put(out, "|");
   PutFieldDetail(out, p, field, level);
 }
@@ -322,7 +319,7 @@ static void PutResearchTraitEffect(TextOut* out, int rtrait, int group) {
     case RGROUP_ANTIGRAV_CITIES:
       PutFormat(out, format, name, LangText(step == 0 ? TXT_tt_antigravcity_s : TXT_tt_antigravcity_sm));
       break;
-    case RGROUP_SURVIVAL: PutFormat(out, format, name, TypeName(SURVIVAL_TYPE[step]), bonus); break;
+    case RGROUP_SURVIVAL: PutFormat(out, format, name, PlanetTypeName(SURVIVAL_TYPE[step]), bonus); break;
     case RGROUP_ANDROID_WORKERS: PutFormat(out, format, name, bonus / 100, bonus % 100); break;
     default: PutFormat(out, format, name, bonus); break;
   }
@@ -338,7 +335,7 @@ static void PutResearchTraitConditions(TextOut* out, int p, int rtrait) {
     const int field = condition / 100, level = condition % 100;
     if (condition == NO_CONDITION || field < 0 || field >= RESEARCH_FIELDS) continue;
     if (shown++ > 0) Put(out, "$$ , ");
-    PutF(out, "%s%s %d", ResearchLevel(p, field) >= level ? "$g" : "$r", FieldName(field), level);
+    PutF(out, "%s%s %d", ResearchLevel(p, field) >= level ? "$g" : "$r", ResearchFieldName(field), level);
   }
 }
 
@@ -393,7 +390,7 @@ static void PutPlanet(TextOut* out, int p, int16_t cell) {
     PutText(out, TXT_tt_planet_unknown);
     return;
   }
-  PutFormat(out, TXT_tt_planet_known, SizeName(planet.Size), TypeName(planet.Type));
+  PutFormat(out, TXT_tt_planet_known, SizeName(planet.Size), PlanetTypeName(planet.Type));
   if (planet.Owner == p) {
     PutOwnPlanet(out, planet, cell);
   } else if (planet.Owner != -1 && m.Visible) {

@@ -7,16 +7,8 @@
 # switches the same way and leaves the main menu as it was.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
-WORK="$BUILD/test-work/display_x11"
-rm -rf "$WORK"; mkdir -p "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run"
-unset SDL_VIDEODRIVER
-
 source "$SRC/tests/programs/x_server.bash"
-GAME_PID=""
-STOP_ON_EXIT=(GAME_PID)
-start_x_server "$WORK" "$SRC"
-cc -O "$SRC/tests/programs/png_region.c" -o "$WORK/png_region" -lpng
+begin_game_x_test display_x11 "$BUILD" "$SRC"
 fail() { echo "$*"; exit 1; }
 
 cd "$WORK"

@@ -13,16 +13,8 @@
 # window's pictures are left in the work folder.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
-WORK="$BUILD/test-work/session_x11"
-rm -rf "$WORK"; mkdir -p "$WORK/run"
-export XDG_RUNTIME_DIR="$WORK/run" TMPDIR="$WORK/run"
-unset SDL_VIDEODRIVER
-
 source "$SRC/tests/programs/x_server.bash"
-GAME_PID=""
-STOP_ON_EXIT=(GAME_PID)
-start_x_server "$WORK" "$SRC"
-cc -O "$SRC/tests/programs/png_region.c" -o "$WORK/png_region" -lpng
+begin_game_x_test session_x11 "$BUILD" "$SRC"
 cc -O "$SRC/tests/programs/png_find.c" -o "$WORK/png_find" -lpng
 fail() { echo "$*"; exit 1; }
 

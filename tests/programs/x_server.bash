@@ -35,6 +35,20 @@ start_x_server() {  # WORK SRC
   wait_until 30 xdotool getdisplaygeometry > /dev/null 2>&1 || { echo "Xvfb does not answer"; exit 1; }
 }
 
+# The start that the game's X tests share: WORK (their folder below the build folder) emptied,
+# the game's lock folder inside it, SDL left to choose the X11 driver, the X server started with
+# the game stopped first on exit (GAME_PID), the picture reader compiled into WORK.
+begin_game_x_test() {  # NAME BUILD SRC
+  WORK="$2/test-work/$1"
+  rm -rf "$WORK"; mkdir -p "$WORK/run"
+  export XDG_RUNTIME_DIR="$WORK/run" TMPDIR="$WORK/run"
+  unset SDL_VIDEODRIVER
+  GAME_PID=""
+  STOP_ON_EXIT=(GAME_PID)
+  start_x_server "$WORK" "$3"
+  cc -O "$3/tests/programs/png_region.c" -o "$WORK/png_region" -lpng
+}
+
 wait_until() {  # SECONDS COMMAND...: true as soon as the command succeeds, false after SECONDS
   local tries=$(($1 * 10))
   shift
