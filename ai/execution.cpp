@@ -2,11 +2,12 @@
 
 #include "ai/planning.h"
 #include "app/random.h"
-#include "audio/sound.h"
 #include "data/parameters.h"
+#include "game/orders.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/economy_internal.h"
+#include "rules/game_effects.h"
 #include "rules/movement.h"
 #include "rules/paths.h"
 #include "rules/research.h"
@@ -24,7 +25,7 @@ constexpr int16_t MOVE_UNDER_WAY = 1;  // MoveState of a fleet whose move has be
 constexpr float PAUSE_SPEED = 0.1f;    // the pause lasts 10 to 20 logic steps
 constexpr int NO_PLACE_DISTANCE = 1001;
 
-bool ShownCell(int16_t cell) { return IsCell(cell) && gMap[cell].Shown; }
+bool ShownCell(int16_t cell) { return IsMapCell(cell) && gMap[cell].Shown; }
 
 // ---------------------------------------------------------------------------------------------
 // Orders to fleets: exactly what the game screen does for a human's fleet.
@@ -113,9 +114,8 @@ bool ColonisePlanet(AIPair& pair, int16_t fleet, int16_t planet) {
   gSelectedMapNr = f.MapNr;
   const int16_t cell = gPlanet[planet].MapNr;
   if (f.MapNr == cell) {
-    if (FoundColony(fleet, planet)) {
-      if (ShownCell(cell)) PlayGameSound(SND_COLONIZE);
-      UpdateForecast(planet, true);
+    if (OrderFoundColony(fleet, planet) == ORDER_DONE) {
+      if (ShownCell(cell)) GameSound(SND_COLONIZE);
       gbAIReplan = 1;
       pair.Done = 1;
     }
@@ -129,7 +129,8 @@ bool ColonisePlanet(AIPair& pair, int16_t fleet, int16_t planet) {
 
 // A launch ends the assignments of this plan; the new coloniser is planned for later.
 bool LaunchFromPlanet(int16_t planet) {
-  if (LaunchColoniser(planet) && ShownCell(gPlanet[planet].MapNr)) PlayGameSound(SND_LAUNCH_COLONISER);
+  if (OrderLaunchColoniser(planet) == ORDER_DONE && ShownCell(gPlanet[planet].MapNr))
+    GameSound(SND_LAUNCH_COLONISER);
   return false;
 }
 
@@ -326,7 +327,7 @@ void BuildOrders() {
     const Planet& planet = gPlanet[p];
     if (planet.Owner != player) continue;
     for (int s = 0; s < SlotsInUse(planet); s++) {
-      if (planet.Building[s] == BUILDING_EMPTY) StartBuilding(p, s, ChooseBuilding(p, s));
+      if (planet.Building[s] == BUILDING_EMPTY) OrderBuilding(p, s, ChooseBuilding(p, s));
     }
   }
 }
@@ -342,7 +343,7 @@ void ResearchChoice() {
   }
   if (p.ResLevel[RES_EMPIRE] > 3) field = Rand() % RESEARCH_FIELDS;
   // A field already at its last level is refused, as it is to a human; the choice in force stays.
-  SetResField(player, field);
+  OrderResearchField(player, field);
 }
 
 void AITurnStart() { AIState = AISTATE_BEGIN; }

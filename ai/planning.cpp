@@ -30,7 +30,7 @@ constexpr float RATIO_MAX = 1.2f;
 constexpr float DISTANCE_FLEET = 0.5f;
 constexpr float DISTANCE_OTHER = 0.33333334f;
 
-bool VisibleCell(int16_t cell) { return IsCell(cell) && gMap[cell].Visible; }
+bool VisibleCell(int16_t cell) { return IsMapCell(cell) && gMap[cell].Visible; }
 
 int Ships(int16_t fleet, int type) { return gFleet[fleet].NrShips[type]; }
 int Fighters(int16_t fleet) { return Ships(fleet, SHIP_FIGHTER); }

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/indexlist.h"
+#include "app/indexlist.h"
 
 // Target kinds.
 constexpr uint8_t TARGET_FLEET = 0;         // a fleet of another owner

@@ -6,7 +6,7 @@
 
 #include "app/log.h"
 #include "data/filestream.h"
-#include "platform/platform.h"
+#include "platform/display_mode.h"
 
 constexpr int SETTINGS_LANG_SIZE = 260;  // 259 characters and the NUL
 

@@ -2,31 +2,9 @@
 // track with a volume that fades per logic step. Without a sound device (headless runs, tests)
 // every request does nothing.
 #pragma once
+#include "rules/game_effects.h"
 
-enum SoundId {
-  SND_BUILD,
-  SND_BUILDING_COLLAPSE,
-  SND_CLICK_BUTTON,
-  SND_CLICK_SELECTION,
-  SND_COLONIZE,
-  SND_END_TURN,
-  SND_ERROR,
-  SND_FLEET_ARRIVE,
-  SND_FLEET_SELECT,
-  SND_LAUNCH_COLONISER,
-  SND_MENU_IN,
-  SND_MENU_OUT,
-  SND_MOUSEOVER,
-  SND_PLANET_SELECT,
-  SND_RESEARCH_COMPLETE,
-  SND_SPACESHIP_MOVE,
-  SND_TYPE,
-  SOUND_IDS
-};
-
-// Sound groups whose member is picked at random by the caller's helper below.
-enum SoundGroup { SNDGROUP_LASER, SNDGROUP_HUMAN_EXPLOSION, SNDGROUP_ALIEN_EXPLOSION, SOUND_GROUPS };
-
+// The effects (SoundId) and groups (SoundGroup) are the ones the game rules ask for.
 // The five music tracks.
 enum MusicTrackId { MUSIC_TITLE, MUSIC_GAME, MUSIC_BATTLE, MUSIC_DEFEAT, MUSIC_VICTORY, MUSIC_TRACKS };
 
@@ -44,6 +22,7 @@ void PlayGameSound(int id);
 // screens' tests listen to.
 extern int gSoundRequests[SOUND_IDS];
 void PlaySoundGroup(int group);  // one of the four members, chosen with the game's generator
+void PlayGroupMember(int group, int member);
 
 // Music. A track is started at volume 0 with the given fade speed (+MUSIC_FADE_SPEED fades it
 // in) and plays looping; starting a track that plays only changes its volume and flag.

@@ -24,9 +24,11 @@ void PlayGameSound(int id) {
   PlaySound(id);
 }
 
-void PlaySoundGroup(int group) {
-  int member = Rand() % GROUP_MEMBERS;
-  if (group >= 0 && group < SOUND_GROUPS) PlaySound(GroupEffect(group, member));
+void PlaySoundGroup(int group) { PlayGroupMember(group, Rand() % GROUP_MEMBERS); }
+
+void PlayGroupMember(int group, int member) {
+  if (group >= 0 && group < SOUND_GROUPS && member >= 0 && member < GROUP_MEMBERS)
+    PlaySound(GroupEffect(group, member));
 }
 
 void StartMusic(int track, float speed, bool stopWhenSilent) {

@@ -40,7 +40,7 @@ void TimedStep() {
 // A large-map game of eight computer players, played up to its warm-up turns.
 void StartWarmGame(uint32_t seed) {
   GameSetup setup;
-  DrawHeadlessSetup(&setup, seed, 0, PLAYERS);
+  PickHeadlessSetup(&setup, seed, 0, PLAYERS);
   setup.MapSize = 2;
   setup.Density = 1;
   StartHeadlessGame(seed, setup);

@@ -12,9 +12,9 @@
 #include "rules/economy.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
-#include "screens/layers.h"
-#include "screens/menus.h"
-#include "screens/scenes.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
+#include "screens/menus/menus.h"
 #include "world/world.h"
 
 namespace {
@@ -82,7 +82,7 @@ void ShowTheMap() {
 bool StartGameScreen() {
   if (!StartProgramToTitle()) return false;
   GameSetup setup;
-  if (!DrawHeadlessSetup(&setup, SEED, 1, PLAYERS - 1)) return false;
+  if (!PickHeadlessSetup(&setup, SEED, 1, PLAYERS - 1)) return false;
   setup.MapSize = 3;
   setup.MapWidth = MAP_SIDE;
   setup.MapHeight = MAP_SIDE;

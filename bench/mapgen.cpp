@@ -7,7 +7,7 @@
 #include "bench/game_data.h"
 #include "data/names.h"
 #include "data/parameters.h"
-#include "world/newgame.h"
+#include "newgame/newgame.h"
 #include "world/world.h"
 
 // Density choice 0 sparse, 1 medium, 2 dense, 3 custom at the highest percentage.

@@ -8,17 +8,17 @@
 #include <cstdlib>
 
 #include "app/clock.h"
-#include "app/frame.h"
 #include "app/settings.h"
 #include "bench/game_data.h"
 #include "data/pak.h"
+#include "frame/frame.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
 #include "gfx/filetable.h"
 #include "gfx/font.h"
 #include "platform/fake_platform.h"
-#include "screens/scenes.h"
-#include "screens/screens.h"
+#include "screens/core/scenes.h"
+#include "screens/core/screens.h"
 
 constexpr int BENCH_FRAME_LIMIT = 20000;
 

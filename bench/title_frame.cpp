@@ -4,8 +4,8 @@
 // layers, the screen and the present, finished by reading one pixel back so that the figure
 // includes the rasterising. Reported as frames per second (items) and time per frame.
 #include "bench/screen_bench.h"
-#include "screens/layers.h"
-#include "world/newgame.h"
+#include "newgame/newgame.h"
+#include "screens/core/layers.h"
 
 static bool MenuPanelShown() { return gbMenuPanelShown; }
 

@@ -1,7 +1,7 @@
 // The tooltip pass in a large game between eight players in mid-course (the game folder's
 // texts, rules and fonts): composing the text of every map cell, and the pass of one frame
 // while the box is being composed, cut and measured (it fades in) and while it stands.
-#include "screens/tooltips.h"
+#include "screens/tooltips/tooltips.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@
 #include "gfx/fade.h"
 #include "gfx/filetable.h"
 #include "gfx/font.h"
-#include "screens/tooltip_texts.h"
+#include "screens/tooltips/tooltip_texts.h"
 #include "world/world.h"
 
 // The game, played once for all benchmarks: the own planet with the most buildings of the
@@ -29,7 +29,7 @@ static bool PlayLargeGame() {
     LoadFonts();
   }
   GameSetup setup;
-  if (!DrawHeadlessSetup(&setup, 11, 0, 8)) return false;
+  if (!PickHeadlessSetup(&setup, 11, 0, 8)) return false;
   setup.MapSize = 2;
   setup.Density = 2;
   if (!StartHeadlessGame(11, setup)) return false;

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/command_line.h"
 #include "app/settings.h"
+#include "frame/command_line.h"
 
 constexpr const char* TOOL_TITLE = "Orbelune - Config v1.02";  // caption and single-instance name
 constexpr const char* LAUNCHER_PICTURE = "gfx\\launcher.png";

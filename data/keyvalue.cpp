@@ -1,7 +1,5 @@
 #include "data/keyvalue.h"
 
-#include <strings.h>
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -77,7 +75,15 @@ bool SplitField(char* rest, char* token, const char* delims) {
   return false;
 }
 
-bool KeyIs(const char* key, const char* name) { return strcasecmp(key, name) == 0; }
+int CompareKeys(const char* a, const char* b) {
+  for (;; a++, b++) {
+    const int ca = *a >= 'A' && *a <= 'Z' ? *a - 'A' + 'a' : static_cast<unsigned char>(*a);
+    const int cb = *b >= 'A' && *b <= 'Z' ? *b - 'A' + 'a' : static_cast<unsigned char>(*b);
+    if (ca != cb || ca == 0) return ca - cb;
+  }
+}
+
+bool KeyIs(const char* key, const char* name) { return CompareKeys(key, name) == 0; }
 
 void ReadBool(const char* text, bool* value) {
   if (KeyIs(text, "true") || KeyIs(text, "1") || KeyIs(text, "on")) *value = true;

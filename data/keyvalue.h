@@ -17,6 +17,7 @@ bool SplitTokenTo(char* rest, char* token, int tokenSize, const char* delims);
 // SplitToken for lists of fields: empty fields between delimiters ("800 x 600") are passed over.
 bool SplitField(char* rest, char* token, const char* delims);
 
+int CompareKeys(const char* a, const char* b);  // <0, 0 or >0, without regard to ASCII case
 bool KeyIs(const char* key, const char* name);  // comparison without regard to ASCII case
 // "true", "1", "on" -> true; "false", "0", "off" -> false; any other word leaves *value alone.
 void ReadBool(const char* text, bool* value);

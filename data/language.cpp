@@ -1,7 +1,5 @@
 #include "data/language.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -129,7 +127,7 @@ bool gbSortedKeys = false;
 void SortKeys() {
   for (int i = 0; i < TEXT_COUNT; i++) gSortedKeys[i] = int16_t(i);
   std::sort(gSortedKeys, gSortedKeys + TEXT_COUNT, [](int16_t a, int16_t b) {
-    return strcasecmp(LANGUAGE_KEY_NAMES[a], LANGUAGE_KEY_NAMES[b]) < 0;
+    return CompareKeys(LANGUAGE_KEY_NAMES[a], LANGUAGE_KEY_NAMES[b]) < 0;
   });
   gbSortedKeys = true;
 }
@@ -142,7 +140,7 @@ int FindTextId(const char* key) {
   int hi = TEXT_COUNT - 1;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
-    int c = strcasecmp(key, LANGUAGE_KEY_NAMES[gSortedKeys[mid]]);
+    int c = CompareKeys(key, LANGUAGE_KEY_NAMES[gSortedKeys[mid]]);
     if (c == 0) return gSortedKeys[mid];
     if (c < 0) {
       hi = mid - 1;

@@ -1,11 +1,12 @@
 // The name pools of planets (one per planet type, "text\planets.txt") and of computer players
 // (one per race, "text\players.txt"), and the drawing of names from them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
+#include "app/game_constants.h"
+#include "app/indexlist.h"
 #include "data/filestream.h"
-#include "world/indexlist.h"
-#include "world/world.h"
 
 constexpr int PLANET_POOL_SIZE = 100;
 constexpr int PLAYER_POOL_SIZE = 32;
@@ -41,11 +42,7 @@ void LoadPlayerNames();
 void ReadPlanetNames(FileStream* fs);
 void ReadPlayerNames(FileStream* fs);
 
-// Names a planet from the pool of its Type, without repeats until the pool is used up. With
-// an empty pool the planet is called by the language's word for planet and its number.
-void DrawPlanetName(int16_t planet);
-// Names a player: a computer player from its race's pool, least-used names first; a human (or
-// a computer whose pool is empty) gets the default player name with its number.
-void DrawPlayerName(int16_t player);
+// Copies a text, cut to fit, always terminated.
+void CopyText(char* dst, size_t size, const char* src);
 void ResetPlayerNameUse();
 void ClearPlanetNameUse();  // every planet name unused again (start of map generation)

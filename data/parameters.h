@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/game_constants.h"
 #include "data/filestream.h"
-#include "world/world.h"
 
 // Battle modifiers, in the order of their keys.
 constexpr int MOD_WARMONGER = 0;

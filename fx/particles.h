@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/indexlist.h"
 #include "data/filestream.h"
-#include "world/indexlist.h"
 
 constexpr int MAX_PARTICLE_SYSTEMS = 500;
 constexpr int MAX_PARTICLES = 10000;

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/indexlist.h"
 #include "gfx/texture.h"
-#include "world/indexlist.h"
 
 constexpr float SPLASH_DEFAULT_SHOW_TIME = 5.0f;
 

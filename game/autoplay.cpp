@@ -13,12 +13,12 @@
 #include "data/parameters.h"
 #include "game/game_step.h"
 #include "game/headless.h"
+#include "newgame/newgame.h"
 #include "rules/battle.h"
 #include "rules/economy_internal.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 #include "save/savegame.h"
-#include "world/newgame.h"
 #include "world/world_hash.h"
 
 const char AUTOPLAY_USAGE[] =
@@ -396,7 +396,7 @@ bool CheckDensity(const AutoplayOptions& o, char* error, int size) {
 
 bool StartNewGame(const AutoplayOptions& o, char* error, int size) {
   GameSetup setup;
-  if (!DrawHeadlessSetup(&setup, o.Seed, 0, o.Players))
+  if (!PickHeadlessSetup(&setup, o.Seed, 0, o.Players))
     return Fail(error, size, "no set-up for %d players", int(o.Players));
   setup.MapSize = o.MapSize;
   setup.MapWidth = o.MapWidth;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/random.h"
-#include "audio/sound.h"
 #include "data/language.h"
 #include "rules/battle.h"
+#include "rules/game_effects.h"
 #include "rules/messages.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
@@ -43,7 +43,7 @@ void AutoMoveStep() {
   int16_t f = NextAutoMoveFleet();
   if (f == -1) {
     gbAutoMove = 0;
-    PlayGameSound(SND_END_TURN);
+    GameSound(SND_END_TURN);
     NextTurn();
     return;
   }
@@ -65,7 +65,7 @@ void HandoverStep() {
 }
 
 void LogAnnouncement(int player, const char* text) {
-  PlayGameSound(SND_RESEARCH_COMPLETE);
+  GameSound(SND_RESEARCH_COMPLETE);
   AddPlayerMessage(player, text);
 }
 

@@ -10,6 +10,7 @@
 #include "data/pak.h"
 #include "data/parameters.h"
 #include "game/game_step.h"
+#include "game/orders.h"
 #include "rules/battle.h"
 #include "rules/economy_internal.h"
 #include "rules/fleets.h"
@@ -95,17 +96,6 @@ bool OwnFleetInTurn(int16_t fleet) {
          gFleet[fleet].Owner == gAktPlayerNr;
 }
 
-void DropTarget(Fleet& f) {
-  f.TargetMapNr = -1;
-  InitList(f.ListDirection, PATH_STEPS);
-}
-
-void StartMove(int16_t fleet) {
-  gMovingFleetNr = fleet;
-  gbMoving = 1;
-  MovingState = MOVING_DECIDE;
-}
-
 }  // namespace
 
 void LoadHeadlessData() {
@@ -118,7 +108,7 @@ void LoadHeadlessData() {
   InstallComputerPlayers();
 }
 
-bool DrawHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers) {
+bool PickHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers) {
   SRand(seed);
   ResetPlayerNameUse();
   if (!SetupPlayers(humans, computers)) return false;
@@ -162,39 +152,10 @@ HeadlessStop RunHeadless(int32_t gameTurns, int64_t maxSteps) {
   }
 }
 
-bool HumanSelect(int16_t cell) {
-  if (!IsHumanInTurn() || !IsCell(cell) || !gMap[cell].Visible) return false;
-  gSelectedMapNr = cell;
-  UpdateVisibility();
-  return true;
-}
-
-bool HumanRightClick(int16_t cell) {
-  if (!IsHumanInTurn() || gSelectedMapNr < 0 || !IsCell(int16_t(gSelectedMapNr))) return false;
-  int16_t fleet = gMap[gSelectedMapNr].FleetNr;
-  if (!OwnFleetInTurn(fleet) || !IsCell(cell)) return false;
-  Fleet& f = gFleet[fleet];
-  const bool aside = cell != gSelectedMapNr && gMap[cell].Visible;
-  if (f.TargetMapNr == -1) {
-    if (!aside) return false;
-    f.TargetMapNr = cell;
-    PlanPath();
-    return true;
-  }
-  if (!aside) {
-    DropTarget(f);
-  } else if (cell == f.TargetMapNr) {
-    StartMove(fleet);
-  } else {
-    f.TargetMapNr = cell;
-    PlanPath();
-  }
-  return true;
-}
-
 int HumanPlanMove(int16_t fleet, int16_t target) {
   if (!OwnFleetInTurn(fleet)) return -1;
-  if (!HumanSelect(gFleet[fleet].MapNr)) return -1;
+  Selection what;
+  if (OrderSelectCell(gFleet[fleet].MapNr, &what) != ORDER_DONE) return -1;
   gFleet[fleet].TargetMapNr = target;
   return PlanPath();
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/newgame.h"
+#include "newgame/newgame.h"
 #include "world/world.h"
 
 // The windows a step opens, as recorded.
@@ -53,7 +53,7 @@ void LoadHeadlessData();
 // Draws a set-up as the setup screen would: `humans` human players first, then `computers`
 // computer players, from the seed, on the map size and density in force. False for a player
 // count outside 2..8.
-bool DrawHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers);
+bool PickHeadlessSetup(GameSetup* setup, uint32_t seed, int humans, int computers);
 // Seeds the generator, applies the set-up, builds the world and begins the first turn; the
 // same seed and set-up give the same game. False when the set-up is refused.
 bool StartHeadlessGame(uint32_t seed, const GameSetup& setup);
@@ -70,12 +70,7 @@ void HeadlessStep();  // one full logic step of 0.01 s
 enum HeadlessStop { HEADLESS_GAME_OVER, HEADLESS_TURNS_DONE, HEADLESS_STEP_LIMIT };
 HeadlessStop RunHeadless(int32_t gameTurns, int64_t maxSteps);
 
-// The orders of the human in turn, as the game screen gives them.
-bool HumanSelect(int16_t cell);  // left click on a visible cell: select it
-// Right click on a cell while his fleet is selected: the first click on a cell sets it as the
-// target and plans the path, a second one starts the move; the fleet's own cell or a cell out
-// of sight drops the target and its path. False when it was no order.
-bool HumanRightClick(int16_t cell);
+// The orders of the human in turn beyond those of game/orders.h.
 // Sets the fleet's target and plans its way there (it moves when the turn ends); the steps
 // planned, 0 without a way, -1 when the fleet is not the human's in turn.
 int HumanPlanMove(int16_t fleet, int16_t target);

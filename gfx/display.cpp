@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/fatal.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "app/version.h"
+#include "frame/fatal.h"
 #include "gfx/filetable.h"
 #include "platform/fake_platform.h"
 
@@ -368,8 +368,7 @@ void ShutdownGraphics() {
 }
 
 bool StartOffscreenDisplay() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  InstallFakePlatform();
+  InstallOffscreenPlatform();
   gSettings = DEFAULT_SETTINGS;
   gSettings.FullScreen = false;
   gRequestedMode = DEFAULT_DISPLAY_MODE;

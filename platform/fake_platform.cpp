@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 FakePlatformState gFake;
@@ -146,3 +147,8 @@ void InstallFakePlatform() {
 }
 
 void RestorePlatform() { gPlatform = gSdlPlatform; }
+
+void InstallOffscreenPlatform() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  InstallFakePlatform();
+}

@@ -45,5 +45,8 @@ extern FakePlatformState gFake;
 // Resets gFake (desktop 1024x768@60 in format 22 with that one mode, an English machine
 // with DirectX 8.1) and routes the replaceable calls of gPlatform to it.
 void InstallFakePlatform();
+// The fake platform on SDL's offscreen video driver (unless SDL_VIDEODRIVER names another):
+// drawing that needs no display, for the benchmarks and the effects preview.
+void InstallOffscreenPlatform();
 void RestorePlatform();  // gPlatform = the SDL table
 void FakePostMessage(int kind, int param1, int param2);

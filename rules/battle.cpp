@@ -6,13 +6,12 @@
 
 #include "app/random.h"
 #include "app/tween.h"
-#include "audio/sound.h"
 #include "data/language.h"
-#include "fx/map_effects.h"
 #include "rules/battle_internal.h"
 #include "rules/battle_view.h"
 #include "rules/economy.h"
 #include "rules/economy_internal.h"
+#include "rules/game_effects.h"
 #include "rules/movement.h"
 #include "rules/research.h"
 
@@ -236,7 +235,7 @@ void RemovePicture() {
   ExplodePicture(gRemovalSide);
   if (gbBattleShown) {
     const bool monster = gBattleInfo.SideIsMonster[SideOnScreen(gRemovalSide)];
-    PlaySoundGroup(monster ? SNDGROUP_ALIEN_EXPLOSION : SNDGROUP_HUMAN_EXPLOSION);
+    GameGroupSound(monster ? SNDGROUP_ALIEN_EXPLOSION : SNDGROUP_HUMAN_EXPLOSION);
   }
   BattleState = BATTLE_EXPLODE;
 }
@@ -279,7 +278,7 @@ void AppendFormat(MessageText* m, const char* format, ...) {
 
 void PlaceText(int16_t cell, char* out, size_t size) {
   out[0] = '\0';
-  if (!IsCell(cell) || gMap[cell].PlanetNr == -1) return;
+  if (!IsMapCell(cell) || gMap[cell].PlanetNr == -1) return;
   snprintf(out, size, LangText(TXT_log_atplanet), gPlanet[gMap[cell].PlanetNr].Name);
 }
 
@@ -292,10 +291,10 @@ void PlayerNameText(int player, char* out, size_t size) {
 }
 
 void ShowFleetExplosion(int16_t cell, int owner) {
-  if (!IsCell(cell)) return;
-  ShowExplosionAtCell(cell);
+  if (!IsMapCell(cell)) return;
+  GameExplosion(cell);
   if (gMap[cell].Shown || gNoHumanLeft) {
-    PlaySoundGroup(owner == MONSTER_PLAYER ? SNDGROUP_ALIEN_EXPLOSION : SNDGROUP_HUMAN_EXPLOSION);
+    GameGroupSound(owner == MONSTER_PLAYER ? SNDGROUP_ALIEN_EXPLOSION : SNDGROUP_HUMAN_EXPLOSION);
   }
 }
 
@@ -333,7 +332,7 @@ void StartBattle(int16_t attacker, int16_t defender) {
   gbBattle = 1;
   gbBattleShown = gPlayer[a.Owner].IsHuman || gPlayer[d.Owner].IsHuman ? 1 : 0;
   SetupBattleView();
-  if (gbBattleShown) FadeToBattleMusic();
+  if (gbBattleShown) GameBattleMusic(true);
 }
 
 void UpdateBattle() {
@@ -374,7 +373,7 @@ void UpdateBattle() {
       if (!gbBattleShown || gbBattleCloseAsked) BattleState = BATTLE_APPLY_OUTCOME;
       return;
     case BATTLE_APPLY_OUTCOME:
-      if (gbBattleShown) FadeToGameMusic();
+      if (gbBattleShown) GameBattleMusic(false);
       ApplyBattleOutcome();
       BattleState = BATTLE_CLOSING;
       return;

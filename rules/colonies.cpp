@@ -229,7 +229,7 @@ static bool IsEmptySpace(int16_t cell) {
 
 void PlaceAnomaly(int16_t anomaly) {
   Anomaly& a = gAnomaly[anomaly];
-  if (IsCell(a.MapNr) && gMap[a.MapNr].AnomalyNr == anomaly) gMap[a.MapNr].AnomalyNr = -1;
+  if (IsMapCell(a.MapNr) && gMap[a.MapNr].AnomalyNr == anomaly) gMap[a.MapNr].AnomalyNr = -1;
   const int cells = gListMap.NrElem;
   int16_t cell = -1;
   for (int i = 0; i < RELOCATION_TRIES && cells > 0 && cell == -1; i++) {

@@ -10,13 +10,13 @@
 bool IsFleetInUse(int16_t fleet) {
   if (fleet < 0 || fleet >= MAX_FLEETS) return false;
   int16_t cell = gFleet[fleet].MapNr;
-  return IsCell(cell) && gMap[cell].FleetNr == fleet;
+  return IsMapCell(cell) && gMap[cell].FleetNr == fleet;
 }
 
 bool IsStationInUse(int16_t station) {
   if (station < 0 || station >= MAX_STATIONS) return false;
   int16_t cell = gStation[station].MapNr;
-  return IsCell(cell) && gMap[cell].StationNr == station;
+  return IsMapCell(cell) && gMap[cell].StationNr == station;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ int StationReach(int16_t station) {
 }
 
 bool ModuleInReach(int player, int module, int16_t cell) {
-  if (!IsCell(cell)) return false;
+  if (!IsMapCell(cell)) return false;
   for (int16_t s = FirstInList(gListStation); s != -1; s = NextInList(gListStation, s)) {
     const Station& st = gStation[s];
     if (st.Owner != player || st.Module != module || !st.ModuleDone) continue;
@@ -212,7 +212,7 @@ int16_t RangeBonus(int16_t fleet) {
   if (!IsPlayer(owner)) return 0;
   int32_t bonus = 0;
   int whip = ResearchTraitLevel(owner, RGROUP_GRAVITY_WHIP);
-  if (whip >= 0 && IsCell(f.MapNr)) {
+  if (whip >= 0 && IsMapCell(f.MapNr)) {
     int16_t planet = gMap[f.MapNr].PlanetNr;
     if (planet != -1 && gPlanet[planet].Owner == owner) bonus += gParam.gravitywhipbonus[whip];
   }

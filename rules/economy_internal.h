@@ -5,8 +5,6 @@
 
 #include "world/world.h"
 
-inline bool IsPlayer(int player) { return player >= 0 && player < PLAYER_RECORDS; }
-inline bool IsCell(int16_t cell) { return cell >= 0 && cell < gListMap.NrElem; }
 inline bool IsPlanet(int16_t planet) { return planet >= 0 && planet < gListPlanet.NrElem; }
 inline bool IsShipType(int type) { return type >= 0 && type < SHIP_TYPES; }
 // A fleet or station in use is the one its cell names.

@@ -7,7 +7,6 @@
 #include "rules/research.h"
 
 static bool IsFleetSlot(int16_t fleet) { return fleet >= 0 && fleet < MAX_FLEETS; }
-static bool IsMapCell(int cell) { return cell >= 0 && cell < gListMap.NrElem; }
 
 int16_t NewEmptyFleet(int16_t cell, int player) {
   if (!AddElem(gListFleet, ADD_BACK)) {

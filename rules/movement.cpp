@@ -5,13 +5,12 @@
 
 #include "app/log.h"
 #include "app/random.h"
-#include "audio/sound.h"
 #include "data/language.h"
 #include "data/parameters.h"
-#include "fx/map_effects.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
+#include "rules/game_effects.h"
 #include "rules/messages.h"
 #include "world/world.h"
 
@@ -33,7 +32,7 @@ struct Decision {
 bool Shown(int16_t cell) { return cell >= 0 && gMap[cell].Shown; }
 
 void PlayMoveSound(int16_t from, int16_t to) {
-  if (Shown(from) || Shown(to)) PlayGameSound(SND_SPACESHIP_MOVE);
+  if (Shown(from) || Shown(to)) GameSound(SND_SPACESHIP_MOVE);
 }
 
 // After a step: another step follows while the path has entries; otherwise the order is done.
@@ -180,8 +179,8 @@ void DestroyEnemyStation() {
   gPlayer[s.Owner].NrStations--;
   DeleteElem(gListStation, cell.StationNr);
   cell.StationNr = -1;
-  ShowStationExplosionAtCell(static_cast<int16_t>(gSelectedMapNr));
-  if (cell.Shown || gNoHumanLeft) PlaySoundGroup(SNDGROUP_HUMAN_EXPLOSION);
+  GameStationExplosion(static_cast<int16_t>(gSelectedMapNr));
+  if (cell.Shown || gNoHumanLeft) GameGroupSound(SNDGROUP_HUMAN_EXPLOSION);
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 
 int16_t gPathTarget = -1;
 
-static bool IsCell(int cell) { return cell >= 0 && cell < gListMap.NrElem; }
-
 int HexDistance(int16_t a, int16_t b) {
-  if (!IsCell(a) || !IsCell(b)) return DISTANCE_NO_CELL;  // no cell is that far from anything
+  if (!IsMapCell(a) || !IsMapCell(b)) return DISTANCE_NO_CELL;  // no cell is that far from anything
   const MapCell& ca = gMap[a];
   const MapCell& cb = gMap[b];
   int dr = abs(ca.Row - cb.Row);
@@ -104,12 +102,12 @@ static void TraceBack(Fleet& f, int16_t cell, int16_t count) {
 }
 
 int PlanPath() {
-  if (!IsCell(gSelectedMapNr)) return -1;
+  if (!IsMapCell(gSelectedMapNr)) return -1;
   int16_t fleet = gMap[gSelectedMapNr].FleetNr;
   if (fleet < 0 || fleet >= MAX_FLEETS) return -1;
   Fleet& f = gFleet[fleet];
   InitList(f.ListDirection, PATH_STEPS);
-  if (!IsCell(f.TargetMapNr)) return -1;
+  if (!IsMapCell(f.TargetMapNr)) return -1;
   gPathTarget = f.TargetMapNr;
 
   for (int16_t c = 0; c < gListMap.NrElem; c++) gMap[c].Distance = DISTANCE_UNREACHED;

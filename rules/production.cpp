@@ -25,7 +25,7 @@ static int FitUnder(int n, int32_t have, int32_t limit, int* unplaced) {
 
 int AddShips(int16_t cell, int type, int n, int player) {
   if (n <= 0) return 0;
-  if (!IsCell(cell) || !IsShipType(type) || !IsPlayer(player)) {
+  if (!IsMapCell(cell) || !IsShipType(type) || !IsPlayer(player)) {
     WriteLogF(true, "*** Error: AddShips() #1: hibás paraméter (mapnr: %d, type: %d, playernr: %d)\n", cell,
               type, player);
     return n;

@@ -3,12 +3,12 @@
 
 #include "app/random.h"
 #include "data/language.h"
-#include "fx/map_effects.h"
 #include "rules/battle.h"
 #include "rules/battle_internal.h"
 #include "rules/economy.h"
 #include "rules/economy_internal.h"
 #include "rules/fleets.h"
+#include "rules/game_effects.h"
 #include "rules/research.h"
 
 namespace {
@@ -60,7 +60,7 @@ void DefendPlanet(Planet& p, int16_t fleet) {
     ShowFleetExplosion(p.MapNr, owner);
     p.Besieged = 0;
   } else {
-    ShowHitMarkerAtCell(p.MapNr);
+    GameHitMarker(p.MapNr);
   }
   if (destroyed[SHIP_COLONISER] + destroyed[SHIP_FIGHTER] + destroyed[SHIP_BOMBER] > 0) {
     ReportSiegeLosses(owner, p, destroyed);
@@ -155,7 +155,7 @@ void PlanetDefence() {
   for (int16_t n = FirstInList(gListPlanet); n != -1; n = NextInList(gListPlanet, n)) {
     Planet& p = gPlanet[n];
     p.Besieged = 0;
-    if (!IsCell(p.MapNr)) continue;
+    if (!IsMapCell(p.MapNr)) continue;
     const int16_t fleet = gMap[p.MapNr].FleetNr;
     if (fleet == -1) continue;
     const int owner = gFleet[fleet].Owner;
@@ -171,7 +171,7 @@ void BombPlanets() {
   if (player < 0) return;
   for (int16_t n = FirstInList(gListFleet); n != -1; n = NextInList(gListFleet, n)) {
     const Fleet& f = gFleet[n];
-    if (f.Owner != player || f.NrShips[SHIP_BOMBER] < 1 || !IsCell(f.MapNr)) continue;
+    if (f.Owner != player || f.NrShips[SHIP_BOMBER] < 1 || !IsMapCell(f.MapNr)) continue;
     const int16_t planet = gMap[f.MapNr].PlanetNr;
     if (planet == -1) continue;
     const int owner = gPlanet[planet].Owner;

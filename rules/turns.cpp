@@ -1,11 +1,11 @@
 #include "rules/turns.h"
 
+#include "app/random.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/economy_internal.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 uint8_t gbAutoMove = 0;
@@ -78,7 +78,7 @@ void RunTurnStartRules(int player) {
 
 // A cell the player may find selected at the start of his turn.
 bool MaySelect(int player, int16_t cell) {
-  if (!IsCell(cell)) return false;
+  if (!IsMapCell(cell)) return false;
   const MapCell& c = gMap[cell];
   if (c.PlanetNr != -1) {
     int owner = gPlanet[c.PlanetNr].Owner;
@@ -111,7 +111,7 @@ void BeginPlayerTurn(int player) {
   SelectForTurnStart(player);
   if (gComputerPlayer.TurnStart) gComputerPlayer.TurnStart();
   UpdateVisibility();
-  if (gSelectedMapNr >= 0 && (!IsCell(int16_t(gSelectedMapNr)) || !gMap[gSelectedMapNr].Visible)) {
+  if (gSelectedMapNr >= 0 && (!IsMapCell(int16_t(gSelectedMapNr)) || !gMap[gSelectedMapNr].Visible)) {
     gSelectedMapNr = -1;
   }
   UpdateMaxPlanets(player);
@@ -134,6 +134,19 @@ void BeginPlayerTurn(int player) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+void ShuffleTurnOrder(int slots) {
+  constexpr int TURN_ORDER_SWAPS = 100;
+  for (int i = 0; i < MAX_PLAYERS; i++) gTurnOrder[i] = i;
+  if (!gRandomOrder || slots <= 0) return;
+  for (int k = 0; k < TURN_ORDER_SWAPS; k++) {
+    const int a = Rand() % slots;
+    const int b = Rand() % slots;
+    const int32_t keep = gTurnOrder[a];
+    gTurnOrder[a] = gTurnOrder[b];
+    gTurnOrder[b] = keep;
+  }
+}
 
 int TurnOrderSlots() { return gNrPlayers < 0 ? 0 : gNrPlayers < MAX_PLAYERS ? gNrPlayers : MAX_PLAYERS; }
 

@@ -20,12 +20,15 @@ struct ComputerPlayer {
 extern ComputerPlayer gComputerPlayer;
 
 // Turn order and players.
-void ResetTurnOrder();          // 0..7, shuffled among the first gNrPlayers with gRandomOrder; gTurnPos 0
-int TurnOrderSlots();           // entries of gTurnOrder in use: gNrPlayers, kept within 0..8
-bool IsTurnPlayer(int player);  // 0..7
-int NrAlivePlayers();           // Alive players among the first gNrPlayers entries of gTurnOrder
-bool NoHumanAlive();            // no player is both Alive and IsHuman
-bool IsHumanInTurn();           // a player is in turn, alive and human
+void ResetTurnOrder();  // 0..7, shuffled among the first gNrPlayers with gRandomOrder; gTurnPos 0
+// Players 0..7 in their order, then, with the random turn order on, a hundred swaps of two of
+// the first `slots` places drawn with Rand().
+void ShuffleTurnOrder(int slots);
+int TurnOrderSlots();                 // entries of gTurnOrder in use: gNrPlayers, kept within 0..8
+bool IsTurnPlayer(int player);        // 0..7
+int NrAlivePlayers();                 // Alive players among the first gNrPlayers entries of gTurnOrder
+bool NoHumanAlive();                  // no player is both Alive and IsHuman
+bool IsHumanInTurn();                 // a player is in turn, alive and human
 void RemovePlayerFleets(int player);  // every fleet of his explodes
 
 // Ends the turn of the player in turn and begins the next alive player's turn with its

@@ -4,8 +4,8 @@
 
 #include "app/log.h"
 #include "data/parameters.h"
+#include "newgame/newgame.h"
 #include "save/stream.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 // The file's seven values in order; a read past the end leaves the value as it was.

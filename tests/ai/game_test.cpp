@@ -31,7 +31,7 @@ struct GameResult {
 
 bool StartGameOf(uint32_t seed, int humans, int computers, int size) {
   GameSetup setup;
-  if (!DrawHeadlessSetup(&setup, seed, humans, computers)) return false;
+  if (!PickHeadlessSetup(&setup, seed, humans, computers)) return false;
   setup.MapSize = int16_t(size);
   setup.Density = 1;
   setup.RandomOrder = uint8_t(seed % 2);

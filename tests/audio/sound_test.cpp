@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/frame.h"
 #include "app/random.h"
 #include "app/settings.h"
 #include "audio/soundsystem.h"
+#include "frame/frame.h"
 #include "gfx/filetable.h"
 #include "platform/audio.h"
 #include "platform/fake_audio.h"

@@ -8,7 +8,9 @@
 
 #include "app/random.h"
 #include "data/language.h"
+#include "newgame/newgame.h"
 #include "support/test_support.h"
+#include "world/world.h"
 
 static const std::string FIXTURES = std::string(ORBELUNE_SOURCE_DIR) + "/tests/fixtures/world-data/";
 
@@ -74,14 +76,14 @@ TEST(NameLists, MissingFilesLeaveThePoolsEmpty) {
   EXPECT_EQ(gPlayerNames[RACE_HUMAN].List.NrElem, 0);
 }
 
-TEST(DrawPlanetName, NoRepeatUntilThePoolIsUsedUp) {
+TEST(PickPlanetName, NoRepeatUntilThePoolIsUsedUp) {
   std::string planets = "[Water]\nTide\nReef\nLagoon\n";
   LoadNamesFrom(&planets, nullptr);
   SRand(5);
   std::vector<std::string> got;
   for (int16_t p = 0; p < 4; p++) {
     gPlanet[p].Type = PLANET_WATER;
-    DrawPlanetName(p);
+    PickPlanetName(p);
     got.push_back(gPlanet[p].Name);
   }
   EXPECT_EQ(std::set<std::string>(got.begin(), got.begin() + 3),
@@ -90,11 +92,11 @@ TEST(DrawPlanetName, NoRepeatUntilThePoolIsUsedUp) {
   EXPECT_EQ(gPlanetNames[PLANET_WATER].NrUsed, 1);  // the flags were cleared before the fourth
 }
 
-TEST(DrawPlanetName, EmptyPoolUsesTheWordPlanetAndTheNumber) {
+TEST(PickPlanetName, EmptyPoolUsesTheWordPlanetAndTheNumber) {
   LoadNamesFrom(nullptr, nullptr);
   ResetLanguage();
   gPlanet[4].Type = PLANET_LAVA;
-  DrawPlanetName(4);
+  PickPlanetName(4);
   EXPECT_STREQ(gPlanet[4].Name, "5");
 
   std::string dir = ScratchDirNamed(".lang");
@@ -103,7 +105,7 @@ TEST(DrawPlanetName, EmptyPoolUsesTheWordPlanetAndTheNumber) {
     ChangeDir cd(dir);
     LoadLanguage("eng");
   }
-  DrawPlanetName(4);
+  PickPlanetName(4);
   EXPECT_STREQ(gPlanet[4].Name, "Planet 5");
   ResetLanguage();
 }
@@ -116,7 +118,7 @@ static void SetDefaultPlayerName(const char* text) {
   LoadLanguage("eng");
 }
 
-TEST(DrawPlayerName, HumansAndEmptyPoolsGetTheDefaultName) {
+TEST(PickPlayerName, HumansAndEmptyPoolsGetTheDefaultName) {
   std::string players = "[Human]\nAlice\n";
   LoadNamesFrom(nullptr, &players);
   SetDefaultPlayerName("Player %d");
@@ -136,13 +138,13 @@ TEST(DrawPlayerName, HumansAndEmptyPoolsGetTheDefaultName) {
   for (const Case& c : cases) {
     gPlayer[c.player].IsHuman = c.human;
     gPlayer[c.player].Race = c.race;
-    DrawPlayerName(c.player);
+    PickPlayerName(c.player);
     EXPECT_STREQ(gPlayer[c.player].Name, c.want) << c.player;
   }
   ResetLanguage();
 }
 
-TEST(DrawPlayerName, TheDefaultNameIsFilledAsItsTextWasChecked) {
+TEST(PickPlayerName, TheDefaultNameIsFilledAsItsTextWasChecked) {
   const struct {
     const char* Text;
     const char* Want;  // for player 2
@@ -160,13 +162,13 @@ TEST(DrawPlayerName, TheDefaultNameIsFilledAsItsTextWasChecked) {
   gPlayer[2].IsHuman = 1;
   for (const auto& c : cases) {
     SetDefaultPlayerName(c.Text);
-    DrawPlayerName(2);
+    PickPlayerName(2);
     EXPECT_STREQ(gPlayer[2].Name, c.Want) << c.Text;
   }
   ResetLanguage();
 }
 
-TEST(DrawPlayerName, LeastUsedNamesComeFirst) {
+TEST(PickPlayerName, LeastUsedNamesComeFirst) {
   std::string players = "[Insectoid]\nZzk\nKrr\nTik\n";
   LoadNamesFrom(nullptr, &players);
   SRand(11);
@@ -174,11 +176,11 @@ TEST(DrawPlayerName, LeastUsedNamesComeFirst) {
   for (int16_t p = 0; p < 3; p++) {
     gPlayer[p].IsHuman = 0;
     gPlayer[p].Race = RACE_INSECTOID;
-    DrawPlayerName(p);
+    PickPlayerName(p);
     first.insert(gPlayer[p].Name);
   }
   EXPECT_EQ(first, (std::set<std::string>{"Zzk", "Krr", "Tik"}));
-  DrawPlayerName(3 % 3);  // every name used once: any of them, now used twice
+  PickPlayerName(3 % 3);  // every name used once: any of them, now used twice
   int twice = 0;
   for (int s = 0; s < 3; s++) twice += gPlayerNames[RACE_INSECTOID].Entry[s].UseCount == 2;
   EXPECT_EQ(twice, 1);
@@ -187,11 +189,11 @@ TEST(DrawPlayerName, LeastUsedNamesComeFirst) {
   for (int s = 0; s < 3; s++) EXPECT_EQ(gPlayerNames[RACE_INSECTOID].Entry[s].UseCount, 0);
 }
 
-TEST(DrawPlayerName, PoolNamesAreCutTo63Characters) {
+TEST(PickPlayerName, PoolNamesAreCutTo63Characters) {
   std::string players = "[Human]\n" + std::string(64, 'n') + "\n";
   LoadNamesFrom(nullptr, &players);
   gPlayer[1].IsHuman = 0;
   gPlayer[1].Race = RACE_HUMAN;
-  DrawPlayerName(1);
+  PickPlayerName(1);
   EXPECT_EQ(std::string(gPlayer[1].Name), std::string(63, 'n'));
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "data/parameters.h"
+#include "newgame/newgame.h"
 #include "save/profile.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 static void Require(bool condition) {

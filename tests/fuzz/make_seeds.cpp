@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "app/log.h"
+#include "newgame/newgame.h"
 #include "save/profile.h"
 #include "save/savegame.h"
 #include "tests/save/sample_world.h"
-#include "world/newgame.h"
 
 static int WriteSaves(const char* folder) {
   struct Seed {

@@ -10,6 +10,7 @@
 #include "ai/execution.h"
 #include "data/language.h"
 #include "data/parameters.h"
+#include "game/orders.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/economy_internal.h"
@@ -40,7 +41,7 @@ class Headless : public ShippedGameTest {
 
 GameSetup DrawSetup(uint32_t seed, int humans, int computers) {
   GameSetup setup;
-  EXPECT_TRUE(DrawHeadlessSetup(&setup, seed, humans, computers));
+  EXPECT_TRUE(PickHeadlessSetup(&setup, seed, humans, computers));
   setup.MapSize = 0;
   setup.Density = 1;
   setup.RandomOrder = 0;
@@ -265,9 +266,10 @@ void GiveOrders(int player) {
   EXPECT_EQ(player, 0);
   if (gHumanTurns++ == 0) {
     EXPECT_GT(HumanPlanMove(gScout, CellAt(2, 5)), 0);
-    EXPECT_TRUE(HumanSelect(gFleet[gRaider].MapNr));
-    EXPECT_TRUE(HumanRightClick(CellAt(6, 6)));
-    EXPECT_TRUE(HumanRightClick(CellAt(6, 6)));
+    Selection what;
+    EXPECT_EQ(OrderSelectCell(gFleet[gRaider].MapNr, &what), ORDER_DONE);
+    EXPECT_EQ(OrderRightButton(CellAt(6, 6)), ORDER_DONE);
+    EXPECT_EQ(OrderRightButton(CellAt(6, 6)), ORDER_DONE);
     EXPECT_TRUE(gbMoving);
     return;  // asked again once the raider's move and battle are over
   }

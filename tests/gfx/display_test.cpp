@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/fatal.h"
 #include "app/settings.h"
+#include "frame/fatal.h"
 #include "gfx/filetable.h"
 #include "gfx_fixture.h"
 #include "support/test_support.h"

@@ -6,8 +6,8 @@
 
 #include "app/log.h"
 #include "data/parameters.h"
+#include "newgame/newgame.h"
 #include "support/test_support.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;

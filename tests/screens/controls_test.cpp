@@ -1,6 +1,6 @@
 // The controls' hit rules, the pick mask, the slider arithmetic, the progress bar's fill, the
 // text editor, and the geometry of the panel and popup animations.
-#include "screens/controls.h"
+#include "screens/core/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "save/savegame.h"
-#include "screens/editor.h"
-#include "screens/frame_draw.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/widgets.h"
+#include "screens/core/editor.h"
+#include "screens/core/frame_draw.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/widgets.h"
 
 TEST(PickMask, CornersEdgesAndCentre) {
   const struct {

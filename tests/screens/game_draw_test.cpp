@@ -6,7 +6,7 @@
 
 #include "data/parameters.h"
 #include "rules/messages.h"
-#include "screens/game_screen.h"
+#include "screens/game/game_screen.h"
 #include "support/world_fixture.h"
 #include "world/world.h"
 

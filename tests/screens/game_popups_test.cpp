@@ -2,7 +2,7 @@
 // popup's sides, sliders and the turning round of the division, the building choice with and
 // without the credo's own building and the sacrifical temple's population rule, the module
 // choice, the notices' and the empire details' hover areas, and the battle window's controls.
-#include "screens/game_popups.h"
+#include "screens/game/game_popups.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include "gfx/text.h"
 #include "rules/battle.h"
 #include "rules/battle_view.h"
-#include "screens/controls.h"
-#include "screens/game_screen.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/scenes.h"
+#include "screens/core/controls.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
+#include "screens/game/game_screen.h"
 #include "support/scene_rig.h"
 #include "support/world_fixture.h"
 #include "world/world.h"

@@ -2,7 +2,7 @@
 // human's panels during a computer's turn, the right-button plans and moves, the divide popup
 // from a second click, the research fields, the building slots with the credo's own building,
 // demolition, and refused commands.
-#include "screens/game_screen.h"
+#include "screens/game/game_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "rules/movement.h"
 #include "rules/research.h"
 #include "rules/turns.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/scenes.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
 #include "support/scene_rig.h"
 #include "support/world_fixture.h"
 #include "world/world.h"

@@ -2,7 +2,7 @@
 // and sounds on a silent device: what each control of the options, load, save and tip dialogs
 // does, the error sound of every disabled one, the save name editing, a save that cannot be
 // written, and the geometry the loading, title and end screens are drawn with.
-#include "screens/menus.h"
+#include "screens/menus/menus.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,18 +15,18 @@
 #include "audio/soundsystem.h"
 #include "data/language.h"
 #include "gfx/display.h"
+#include "newgame/newgame.h"
 #include "platform/fake_audio.h"
 #include "rules/battle.h"
 #include "rules/movement.h"
 #include "save/savegame.h"
-#include "screens/controls.h"
-#include "screens/editor.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/scene_flows.h"
-#include "screens/scenes.h"
+#include "screens/core/controls.h"
+#include "screens/core/editor.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scene_flows.h"
+#include "screens/core/scenes.h"
 #include "support/scene_rig.h"
-#include "world/newgame.h"
 #include "world/world.h"
 #include "world/world_hash.h"
 

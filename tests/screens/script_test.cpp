@@ -1,6 +1,6 @@
 // The script reader: every word with its arguments, comments and blank lines, and the lines it
 // refuses.
-#include "screens/script.h"
+#include "script/script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // deleting players, the human and computer choices, colours, the race creation window with
 // its arrows and trait points, the map size and density choices and sliders, name editing,
 // and the start that generates the game set up.
-#include "screens/setup_screen.h"
+#include "screens/setup/setup_screen.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,16 +17,16 @@
 #include "gfx/cursor.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
+#include "newgame/newgame.h"
 #include "platform/audio.h"
 #include "platform/fake_audio.h"
 #include "rules/research.h"
-#include "screens/controls.h"
-#include "screens/editor.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/scenes.h"
+#include "screens/core/controls.h"
+#include "screens/core/editor.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
 #include "support/scene_rig.h"
-#include "world/newgame.h"
 #include "world/world.h"
 
 namespace {

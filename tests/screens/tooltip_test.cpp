@@ -32,9 +32,9 @@
 #include "rules/economy.h"
 #include "rules/fleets.h"
 #include "rules/research.h"
-#include "screens/scenes.h"
-#include "screens/tooltip_texts.h"
-#include "screens/tooltips.h"
+#include "screens/core/scenes.h"
+#include "screens/tooltips/tooltip_texts.h"
+#include "screens/tooltips/tooltips.h"
 #include "support/scene_rig.h"
 #include "support/shipped_display.h"
 #include "support/test_support.h"
@@ -801,7 +801,7 @@ void CheckEveryKey(FitCheck* fit, int p) {
 // filled in; and every control of the table has a text in both languages.
 TEST_F(ShippedTooltips, EveryTooltipOfALargeGameFitsTheScreen) {
   GameSetup setup;
-  ASSERT_TRUE(DrawHeadlessSetup(&setup, 11, 0, 8));
+  ASSERT_TRUE(PickHeadlessSetup(&setup, 11, 0, 8));
   setup.MapSize = 2;
   setup.Density = 2;
   setup.RandomOrder = 0;

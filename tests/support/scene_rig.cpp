@@ -12,13 +12,14 @@
 #include "gfx/filetable.h"
 #include "gfx/font.h"
 #include "platform/fake_platform.h"
+#include "rules/game_effects.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
 #include "save/savegame.h"
-#include "screens/input.h"
-#include "screens/layers.h"
-#include "screens/scenes.h"
-#include "screens/screens.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
+#include "screens/core/screens.h"
 #include "world/world.h"
 
 static int gRigMouseX = 0, gRigMouseY = 0;
@@ -30,7 +31,7 @@ static bool RigCursor(int* x, int* y) {
 
 std::string SaveHeadlessGame(const std::string& path) {
   GameSetup setup;
-  EXPECT_TRUE(DrawHeadlessSetup(&setup, 7, 1, 1));
+  EXPECT_TRUE(PickHeadlessSetup(&setup, 7, 1, 1));
   EXPECT_TRUE(StartHeadlessGame(7, setup));
   DetachHeadless();
   EXPECT_TRUE(SaveGameToFile(path.c_str()));
@@ -67,6 +68,7 @@ void SceneRig::TearDown() {
   SetCursorSource(nullptr);
   SetInputHandler(nullptr);
   SetGameWindows(nullptr);
+  SetGameEffects(nullptr);
   RestorePlatform();
   delete Cwd;
   delete Log;

@@ -93,15 +93,13 @@ int16_t CellAt(int row, int col) {
   return -1;
 }
 
-static bool IsCell(int cell) { return cell >= 0 && cell < gListMap.NrElem; }
-
 static int16_t AddAtBack(IndexList& list) {
   if (!AddElem(list, ADD_BACK)) return -1;
   return GetNextElem(list);
 }
 
 int16_t PutPlanet(int16_t cell, int type, int size, int owner, int population) {
-  if (!IsCell(cell) || gMap[cell].PlanetNr != -1 || gMap[cell].StationNr != -1 ||
+  if (!IsMapCell(cell) || gMap[cell].PlanetNr != -1 || gMap[cell].StationNr != -1 ||
       gMap[cell].AnomalyNr != -1) {
     return -1;
   }
@@ -125,7 +123,7 @@ int16_t PutPlanet(int16_t cell, int type, int size, int owner, int population) {
 }
 
 int16_t PutFleet(int16_t cell, int owner, int colonisers, int fighters, int bombers) {
-  if (!IsCell(cell) || gMap[cell].FleetNr != -1) return -1;
+  if (!IsMapCell(cell) || gMap[cell].FleetNr != -1) return -1;
   int16_t n = AddAtBack(gListFleet);
   if (n < 0) return -1;
   Fleet& f = gFleet[n];
@@ -151,7 +149,7 @@ int16_t PutFleet(int16_t cell, int owner, int colonisers, int fighters, int bomb
 }
 
 static bool CellIsFreeGround(int16_t cell) {
-  return IsCell(cell) && gMap[cell].PlanetNr == -1 && gMap[cell].StationNr == -1 &&
+  return IsMapCell(cell) && gMap[cell].PlanetNr == -1 && gMap[cell].StationNr == -1 &&
          gMap[cell].AnomalyNr == -1;
 }
 
@@ -263,7 +261,7 @@ void CheckCells(Report& r) {
     for (int d = 0; d < DIRECTIONS; d++) {
       int16_t n = gMap[c].Neighbour[d];
       if (n == -1) continue;
-      if (!IsCell(n)) {
+      if (!IsMapCell(n)) {
         r.Fail("cell %d: neighbour %d in direction %d is off the map", c, n, d);
       } else if (gMap[n].Neighbour[DIRECTIONS - 1 - d] != c) {
         r.Fail("cell %d: neighbour %d in direction %d does not name it back", c, n, d);
@@ -302,7 +300,7 @@ void CheckCellReferences(Report& r) {
 
 // A record in use: it stands on a cell of the map that names it.
 void CheckStandsOn(Report& r, const char* what, int16_t n, int16_t mapNr, int16_t cellRef) {
-  if (!IsCell(mapNr)) {
+  if (!IsMapCell(mapNr)) {
     r.Fail("%s %d stands off the map (cell %d)", what, n, mapNr);
   } else if (cellRef != n) {
     r.Fail("%s %d stands on cell %d, which names %d", what, n, mapNr, cellRef);
@@ -311,7 +309,7 @@ void CheckStandsOn(Report& r, const char* what, int16_t n, int16_t mapNr, int16_
 
 void CheckFleet(Report& r, int16_t n) {
   const Fleet& f = gFleet[n];
-  CheckStandsOn(r, "fleet", n, f.MapNr, IsCell(f.MapNr) ? gMap[f.MapNr].FleetNr : -1);
+  CheckStandsOn(r, "fleet", n, f.MapNr, IsMapCell(f.MapNr) ? gMap[f.MapNr].FleetNr : -1);
   if (f.Owner < 0 || f.Owner >= PLAYER_RECORDS) r.Fail("fleet %d: owner %d", n, f.Owner);
   if (isFleetEmpty(n)) r.Fail("fleet %d holds no ship", n);
   int16_t least = NO_RANGE;
@@ -332,7 +330,7 @@ void CheckFleet(Report& r, int16_t n) {
       r.Fail("fleet %d: path step %d has direction %d", n, s, f.Direction[s]);
     }
   });
-  if (f.TargetMapNr != -1 && !IsCell(f.TargetMapNr)) {
+  if (f.TargetMapNr != -1 && !IsMapCell(f.TargetMapNr)) {
     r.Fail("fleet %d: target %d off the map", n, f.TargetMapNr);
   }
 }
@@ -383,15 +381,15 @@ std::string CheckWorldInvariants() {
   CheckCellReferences(r);
   ForEachInUse(gListPlanet, [&](int16_t n) {
     const int16_t m = gPlanet[n].MapNr;
-    CheckStandsOn(r, "planet", n, m, IsCell(m) ? gMap[m].PlanetNr : -1);
+    CheckStandsOn(r, "planet", n, m, IsMapCell(m) ? gMap[m].PlanetNr : -1);
   });
   ForEachInUse(gListStation, [&](int16_t n) {
     const int16_t m = gStation[n].MapNr;
-    CheckStandsOn(r, "station", n, m, IsCell(m) ? gMap[m].StationNr : -1);
+    CheckStandsOn(r, "station", n, m, IsMapCell(m) ? gMap[m].StationNr : -1);
   });
   ForEachInUse(gListAnomaly, [&](int16_t n) {
     const int16_t m = gAnomaly[n].MapNr;
-    CheckStandsOn(r, "anomaly", n, m, IsCell(m) ? gMap[m].AnomalyNr : -1);
+    CheckStandsOn(r, "anomaly", n, m, IsMapCell(m) ? gMap[m].AnomalyNr : -1);
   });
   ForEachInUse(gListFleet, [&](int16_t n) { CheckFleet(r, n); });
   CheckTotals(r);

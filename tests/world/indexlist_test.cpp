@@ -1,4 +1,4 @@
-#include "world/indexlist.h"
+#include "app/indexlist.h"
 
 #include <gtest/gtest.h>
 

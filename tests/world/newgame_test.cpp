@@ -1,7 +1,7 @@
 // The player set-up and the generation of new games: the set-up operations, the map's rules
 // over a table of sizes, player counts, densities and seeds, the relaxed generation of crowded
 // maps, and the same world from the same seed and set-up.
-#include "world/newgame.h"
+#include "newgame/newgame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,238 @@
+#include "frame/frame.h"
+
+#include "ai/execution.h"
+#include "app/clock.h"
+#include "app/folders.h"
+#include "app/log.h"
+#include "app/random.h"
+#include "app/settings.h"
+#include "app/version.h"
+#include "audio/sound.h"
+#include "data/keyvalue.h"
+#include "data/language.h"
+#include "data/pak.h"
+#include "data/parameters.h"
+#include "frame/fatal.h"
+#include "frame/sysreport.h"
+#include "fx/particles.h"
+#include "fx/splash.h"
+#include "gfx/cursor.h"
+#include "gfx/display.h"
+#include "gfx/fade.h"
+#include "gfx/filetable.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
+#include "platform/platform.h"
+#include "platform/sys.h"
+#include "save/profile.h"
+#include "screens/core/frame_draw.h"
+#include "screens/core/input.h"
+#include "screens/core/screens.h"
+#include "script/script.h"
+
+constexpr int TIMER_MUSIC = 1;
+constexpr int TIMER_BLINK = 2;
+constexpr int TIMER_MUSIC_MS = 1000;
+constexpr int TIMER_BLINK_MS = 300;
+constexpr int DEVICE_LOST_SLEEP_MS = 200;
+constexpr uint32_t CLEAR_TRANSPARENT = 0x00000000;
+constexpr uint32_t CLEAR_OPAQUE_BLACK = 0xFF000000;
+
+// ---- Window procedure -----------------------------------------------------------------------
+// Activation, size/move, timers and closing; the mouse, keys and characters go to the screens.
+
+void FrameWindowProc(const WindowMessage* msg) {
+  switch (msg->Kind) {
+    case MSG_CREATE:
+      gbAppActive = true;
+      gPlatform.SetTimer(TIMER_MUSIC, TIMER_MUSIC_MS);
+      gPlatform.SetTimer(TIMER_BLINK, TIMER_BLINK_MS);
+      UpdateMouse();
+      break;
+    case MSG_DESTROY:
+      gPlatform.KillTimer(TIMER_MUSIC);
+      gPlatform.KillTimer(TIMER_BLINK);
+      gPlatform.PostQuitMessage();
+      break;
+    case MSG_ACTIVATE: gbAppActive = msg->Param1 != 0 && msg->Param2 == 0; break;
+    case MSG_ENTERSIZEMOVE: gbAppActive = false; break;
+    case MSG_EXITSIZEMOVE:
+      gbAppActive = true;
+      gbSkipNextLogic = true;
+      break;
+    case MSG_CLOSE: gPlatform.DestroyWindow(); break;  // what closing a window does by default
+    case MSG_TIMER:
+      if (msg->Param1 == TIMER_MUSIC) UpdateMusicStreams();
+      if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
+      break;
+    default: InputMessage(msg); break;
+  }
+}
+
+// ---- The frame ------------------------------------------------------------------------------
+
+// One logic step: the screen-wide tweens, the music fade, then the screens.
+static void LogicStep() {
+  UpdateScreenTweens();
+  MusicFadeStep();
+  ScreensLogicStep();
+}
+
+// One layer texture as the target: drawn at scale 1, never squeezed.
+static void DrawLayer(int16_t slot, bool clear, int blend, void (*draw)()) {
+  TextureSlot& layer = gTextureSlot[slot];
+  if (!layer.Wanted || !layer.Texture) return;
+  gPlatform.SetRenderTarget(layer.Texture);
+  if (clear) gPlatform.Clear(CLEAR_TRANSPARENT);
+  BeginSprites(true);
+  SetSpriteBlend(blend);
+  draw();
+  EndSprites();
+  gPlatform.SetRenderTarget(nullptr);
+}
+
+// The device can be reset: everything on it goes, the window's format is checked against the
+// desktop, and everything comes back.
+static void RecoverDevice() {
+  InvalidateDeviceObjects();
+  ReleaseAllTextures();
+  DisplayMode desktop;
+  if (gPlatform.GetDesktopMode(&desktop)) gDesktopMode = desktop;
+  if (!gSettings.FullScreen) {
+    bool usable = gDesktopMode.Format == FORMAT_X8R8G8B8 || gDesktopMode.Format == FORMAT_R5G6B5;
+    gbWindowedPossible = usable;
+    if (!usable) return;
+    gPresentParams.BackBufferFormat = gDesktopMode.Format;
+  }
+  int result = gPlatform.ResetDevice(&gPresentParams);
+  WriteLogF(true, "Reset:[%s]\n", gPlatform.ResultName(result));
+  RestoreDeviceObjects();
+  CreateWantedTextures();
+}
+
+// True when the frame may go on: the device is usable (again).
+static bool DeviceUsable() {
+  if (!gbDeviceLost) return true;
+  gPlatform.SleepMs(DEVICE_LOST_SLEEP_MS);
+  int state = gPlatform.TestCooperativeLevel();
+  if (state == GFX_DEVICENOTRESET) RecoverDevice();
+  if (state != GFX_OK) return false;
+  gbDeviceLost = false;
+  return true;
+}
+
+void RunFrame() {
+  if (!gbHasDevice || !DeviceUsable()) return;
+  UpdateLogic();
+  UpdateMouse();
+  DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL, DrawPanelLayer);
+  // Everything drawn into the overlay keeps its full strength: source factor one.
+  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
+  gPlatform.Clear(CLEAR_OPAQUE_BLACK);
+  BeginSprites(false);
+  DrawScreenFrame();
+  EndSprites();
+  if (gPlatform.Present() == GFX_DEVICELOST) {
+    gbDeviceLost = true;
+    WriteLog("# DeviceLost!\n", true);
+  }
+}
+
+// A scripted run feeds its own input between frames and drops the real one.
+static void MainLoop() {
+  for (;;) {
+    WindowMessage msg;
+    if (gPlatform.PeekMessage(&msg)) {
+      if (msg.Kind == MSG_QUIT) {
+        ScriptProgramEnded();
+        return;
+      }
+      if (!ScriptDropsMessage(&msg)) gPlatform.DispatchMessage(&msg);
+      continue;
+    }
+    if (!ScriptBeforeFrame()) continue;
+    RunFrame();
+    gFrameCounter++;
+    UpdateFps();
+    ScriptAfterFrame();
+  }
+}
+
+// ---- Start and end --------------------------------------------------------------------------
+
+static void LoadLanguages() {
+  ResetLanguage();
+  LoadLanguage("eng");
+  if (!KeyIs(gSettings.Lang, "eng")) LoadLanguage(gSettings.Lang);
+}
+
+static void StartGame() {
+  // The profile's presets are the built-in ones: the parameter file is read later, and the
+  // set-up applies the map size and density choices again once it is.
+  SetDefaultParameters();
+  LoadProfile();
+  gRequestedMode = DEFAULT_DISPLAY_MODE;
+  ReadSettings();
+  if (gRequestedMode.RefreshRate == 0) gbRefreshAuto = true;
+  InitSplashList();
+}
+
+static void StartSubsystems() {
+  InitSound();
+  InitParticles();
+  LoadParameters();
+  LoadLanguages();
+  InstallComputerPlayers();
+  DefineFileTable();
+  InitFonts();
+  InitTimer();
+  StartLogicClock();
+  SetLogicStep(LogicStep);
+  SetGameTimeCounter(GameTimeRuns);
+  InitScreens();
+  InitScreenTweens();
+  RestoreDeviceObjects();
+  gPlatform.ShowWindow();
+  SRand(SysMilliseconds());
+}
+
+static void EndFrom(int step, int instance) {
+  if (step <= 1) ShutdownSound();
+  if (step <= 2) ShutdownGraphics();
+  if (step <= 3) SaveProfile();
+  if (step <= 4) WriteSettings();
+  if (step <= 5) FreePakIndex();
+  gPlatform.UnregisterWindowClass();
+  WriteRunSummary();
+  CloseLog();
+  SysReleaseInstance(instance);
+}
+
+int GameMain() {
+  int instance = SysAcquireInstance(INSTANCE_MUTEX_NAME);
+  if (instance < 0) return 0;
+  SysInstallQuitHandler();
+  if (!gPlatform.RegisterWindowClass(FrameWindowProc)) {
+    FatalError(1001);
+    SysReleaseInstance(instance);
+    return 0;
+  }
+  PrepareUserFolders();
+  OpenLog();
+  WriteSystemReport();
+  if (!DirectXVersionSufficient(gDirectXVersion)) {
+    FatalError(101);
+    EndFrom(6, instance);
+    return 0;
+  }
+  ReadPakIndex();
+  StartGame();
+  if (!SetupDisplay()) {
+    EndFrom(2, instance);
+    return 0;
+  }
+  StartSubsystems();
+  MainLoop();
+  EndFrom(1, instance);
+  return 0;
+}

@@ -1,0 +1,355 @@
+// The game screen's controls, hover tests and commands: the map view's cell picking, the
+// right-hand column (menu, research fields, empire details, end turn) and the bottom strip's
+// action, slot and delete buttons, each order given through the rules the computer players and
+// the headless driver use.
+#include "screens/game/game_screen.h"
+
+#include "audio/sound.h"
+#include "data/language.h"
+#include "game/headless.h"
+#include "game/orders.h"
+#include "gfx/cursor.h"
+#include "rules/battle.h"
+#include "rules/economy.h"
+#include "rules/fleets.h"
+#include "rules/movement.h"
+#include "rules/research.h"
+#include "rules/turns.h"
+#include "screens/core/input.h"
+#include "screens/core/layers.h"
+#include "screens/core/scenes.h"
+#include "screens/tooltips/tooltips.h"
+#include "world/world.h"
+
+// clang-format off
+constexpr int32_t MAP_VIEW_RIGHT = 857, MAP_VIEW_BOTTOM = 681;
+// The right-hand column and the bottom strip.
+static const AreaRect MENU_AREA = {867, 20, 1017, 56, GAME_MENU};
+static const AreaRect END_TURN_AREA = {867, 699, 1017, 752, GAME_END_TURN};
+static const AreaRect PLANET_TRAIT_AREA = {30, 727, 61, 758, GAME_PLANET_TRAIT};
+static const AreaRect RESEARCH_FIELD_AREA = {874, 94, 1012, 111, GAME_RESEARCH_FIELD};
+constexpr int32_t RESEARCH_ROW_STEP = 21;
+static const Button EMPIRE_DETAILS_BUTTON = {BUTTON_SMALL, 875, 231, 136, 18, TXT_empiredetails, GAME_EMPIRE_DETAILS, true};
+static const Button ACTION_BUTTON_LAYOUT[ACTION_BUTTONS] = {
+    {BUTTON_SMALL, 685, 693, 148, 12, TXT_launchcoloniser, GAME_LAUNCH_COLONISER, false},
+    {BUTTON_SMALL, 685, 710, 148, 12, TXT_foundcolony, GAME_FOUND_COLONY, false},
+    {BUTTON_SMALL, 685, 727, 148, 12, TXT_createbase, GAME_CREATE_BASE, false},
+};
+// Slot k of the bottom strip lies SLOT_STEP x k below slot 0; the module button takes slot 0's place.
+constexpr int32_t SLOT_STEP = 17;
+static const Button SLOT_BUTTON = {BUTTON_SMALL, 194, 693, 130, 12, TXT_building_slot, GAME_BUILDING_SLOT, false};
+static const DeleteButton DELETE_BUTTON = {328, 691, {330, 693, 341, 704, GAME_DELETE_BUILDING}, false};
+// clang-format on
+
+Button gActionButton[ACTION_BUTTONS] = {ACTION_BUTTON_LAYOUT[0], ACTION_BUTTON_LAYOUT[1],
+                                        ACTION_BUTTON_LAYOUT[2]};
+
+// ---- What the bottom strip shows ------------------------------------------------------------
+
+static int16_t SelectedPlanet() { return IsMapCell(gSelectedMapNr) ? gMap[gSelectedMapNr].PlanetNr : -1; }
+static int16_t SelectedStation() { return IsMapCell(gSelectedMapNr) ? gMap[gSelectedMapNr].StationNr : -1; }
+
+static bool PlayersInTurn(int16_t owner) { return owner >= 0 && owner == gAktPlayerNr; }
+
+static bool PopupOpenFor(int32_t type) { return gbPopup && gPopupType == type; }
+
+// ---- The controls ---------------------------------------------------------------------------
+
+const AreaRect& MenuArea() { return MENU_AREA; }
+const AreaRect& EndTurnArea() { return END_TURN_AREA; }
+const AreaRect& PlanetTraitArea() { return PLANET_TRAIT_AREA; }
+
+AreaRect ResearchFieldArea(int field) {
+  AreaRect a = RESEARCH_FIELD_AREA;
+  a.Top += RESEARCH_ROW_STEP * field;
+  a.Bottom += RESEARCH_ROW_STEP * field;
+  a.Id += field;
+  return a;
+}
+
+Button EmpireDetailsButton() {
+  Button b = EMPIRE_DETAILS_BUTTON;
+  b.Enabled = !gShowHandover && IsHumanInTurn();
+  return b;
+}
+
+Button BuildingSlotButton(int k) {
+  Button b = SLOT_BUTTON;
+  b.Y += SLOT_STEP * k;
+  b.Id += k;
+  int16_t planet = SelectedPlanet();
+  if (PopupOpenFor(POPUP_CHOOSE_BUILDING) && gBuildingChoiceSlot == k) b.Label = TXT_new_building;
+  b.Enabled = planet >= 0 && PlayersInTurn(gPlanet[planet].Owner);
+  return b;
+}
+
+static DeleteButton DeleteButtonAt(int k, int32_t id) {
+  DeleteButton d = DELETE_BUTTON;
+  d.DrawY += SLOT_STEP * k;
+  d.Hit.Top += SLOT_STEP * k;
+  d.Hit.Bottom += SLOT_STEP * k;
+  d.Hit.Id = id + k;
+  return d;
+}
+
+DeleteButton DeleteBuildingButton(int k) {
+  DeleteButton d = DeleteButtonAt(k, GAME_DELETE_BUILDING);
+  int16_t planet = SelectedPlanet();
+  d.Enabled = planet >= 0 && PlayersInTurn(gPlanet[planet].Owner) && k < gPlanet[planet].NrSlots &&
+              gPlanet[planet].Building[k] != BUILDING_EMPTY;
+  return d;
+}
+
+Button ModuleSlotButton() {
+  Button b = SLOT_BUTTON;
+  b.Id = GAME_MODULE_SLOT;
+  b.Label = PopupOpenFor(POPUP_CHOOSE_MODULE) ? TXT_new_module : TXT_module_null;
+  int16_t station = SelectedStation();
+  b.Enabled = station >= 0 && PlayersInTurn(gStation[station].Owner);
+  return b;
+}
+
+DeleteButton DeleteModuleButton() {
+  DeleteButton d = DeleteButtonAt(0, GAME_DELETE_MODULE);
+  int16_t station = SelectedStation();
+  d.Enabled =
+      station >= 0 && PlayersInTurn(gStation[station].Owner) && gStation[station].Module != MODULE_NONE;
+  return d;
+}
+
+// ---- Hover tests ----------------------------------------------------------------------------
+
+static bool HoverArea(const AreaRect& a, bool sound) {
+  return HoverRect(a.Left, a.Top, a.Right, a.Bottom, false, a.Id, sound);
+}
+
+// The selected planet's slots and their delete buttons; the hover sound only on an empty slot.
+static void HoverSlots() {
+  int16_t planet = SelectedPlanet();
+  if (planet < 0 || gPlanet[planet].Owner < 0) return;
+  const Planet& p = gPlanet[planet];
+  for (int k = 0; k < p.NrSlots && k < BUILDING_SLOTS; k++) {
+    Button b = BuildingSlotButton(k);
+    HoverRect(b.X, b.Y, b.X + b.Width, b.Y + b.Height, false, b.Id, p.Building[k] == BUILDING_EMPTY);
+    HoverArea(DeleteBuildingButton(k).Hit, true);
+  }
+}
+
+static void HoverModule() {
+  int16_t station = SelectedStation();
+  if (station < 0) return;
+  Button b = ModuleSlotButton();
+  HoverRect(b.X, b.Y, b.X + b.Width, b.Y + b.Height, false, b.Id, gStation[station].Module == MODULE_NONE);
+  HoverArea(DeleteModuleButton().Hit, true);
+}
+
+void HoverGameScreen() {
+  if (PointInRect(float(gMouseX), float(gMouseY), 0, 0, float(MAP_VIEW_RIGHT), float(MAP_VIEW_BOTTOM))) {
+    HoverHit(PickHex(gMouseX, gMouseY, gCameraX, gCameraY), false);
+    return;
+  }
+  HoverHit(GAME_OFF_MAP, false);
+  HoverArea(MENU_AREA, true);
+  if (!IsHumanInTurn()) return;
+  Button details = EmpireDetailsButton();
+  HoverButton(&details, false);
+  for (const Button& b : gActionButton) HoverButton(&b, false);
+  HoverArea(END_TURN_AREA, true);
+  HoverSlots();
+  HoverModule();
+  for (int k = 0; k < RESEARCH_FIELD_ROWS; k++) HoverArea(ResearchFieldArea(k), true);
+  HoverArea(PLANET_TRAIT_AREA, false);
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+static void Click() { PlayGameSound(SND_CLICK_BUTTON); }
+static void Refuse() { PlayGameSound(SND_ERROR); }
+
+static int16_t FleetOn(int32_t cell) { return IsMapCell(cell) ? gMap[cell].FleetNr : -1; }
+static bool OwnFleet(int16_t fleet) { return fleet >= 0 && PlayersInTurn(gFleet[fleet].Owner); }
+static int16_t SelectedOwnFleet() {
+  int16_t fleet = FleetOn(gSelectedMapNr);
+  return OwnFleet(fleet) ? fleet : -1;
+}
+
+// The cell's screen position (the top-left corner of its picture).
+static int32_t CellScreenX(int32_t cell) { return gMap[cell].X - gCameraX; }
+static int32_t CellScreenY(int32_t cell) { return gMap[cell].Y - gCameraY; }
+constexpr int32_t CELL_CENTRE = 31;
+
+void EnableActionButtons() {
+  for (Button& b : gActionButton) b.Enabled = false;
+  if (!IsHumanInTurn() || gShowHandover || !IsMapCell(gSelectedMapNr)) return;
+  int16_t planet = SelectedPlanet(), fleet = SelectedOwnFleet();
+  gActionButton[0].Enabled =
+      planet >= 0 && PlayersInTurn(gPlanet[planet].Owner) && CanLaunchColoniser(planet);
+  gActionButton[1].Enabled = fleet >= 0 && CanFoundColony(fleet, planet);
+  gActionButton[2].Enabled = fleet >= 0 && CanFoundStation(fleet);
+}
+
+// The cursor's control changed under it: it is looked up afresh and its tooltip rebuilt.
+static void UnderCursorChanged() {
+  MouseOver = 0;
+  RebuildTooltip();
+}
+
+static void LaunchColoniserCommand() {
+  if (!gActionButton[0].Enabled) return Refuse();
+  Click();
+  if (OrderLaunchColoniser(SelectedPlanet()) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_LAUNCH_COLONISER);
+  UnderCursorChanged();
+}
+
+static void FoundColonyCommand() {
+  if (!gActionButton[1].Enabled) return Refuse();
+  Click();
+  int16_t planet = SelectedPlanet();
+  if (OrderFoundColony(SelectedOwnFleet(), planet) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_COLONIZE);
+  PopupPlace& place = gPopupPlace[POPUP_COLONISED];
+  place.OriginX = CellScreenX(gSelectedMapNr) + CELL_CENTRE;
+  place.OriginY = CellScreenY(gSelectedMapNr) + CELL_CENTRE;
+  OpenPopup(POPUP_COLONISED);
+  UpdateVisibility();
+}
+
+static void CreateBaseCommand() {
+  if (!gActionButton[2].Enabled) return Refuse();
+  Click();
+  if (OrderFoundBase(SelectedOwnFleet()) != ORDER_DONE) return Refuse();
+  UnderCursorChanged();
+}
+
+static void OpenEmpireDetailsCommand() {
+  if (!EmpireDetailsButton().Enabled) return Refuse();
+  Click();
+  OpenPopup(POPUP_EMPIRE_DETAILS);
+}
+
+// Slot k of the selected planet: only an empty usable slot answers; on a planet of another
+// player it refuses.
+static void BuildingSlotCommand(int k) {
+  int16_t planet = SelectedPlanet();
+  if (planet < 0 || k >= gPlanet[planet].NrSlots || gPlanet[planet].Building[k] != BUILDING_EMPTY) return;
+  Button b = BuildingSlotButton(k);
+  if (!b.Enabled) return Refuse();
+  Click();
+  OpenBuildingChoice(k, b.Y);
+}
+
+static void DeleteBuildingCommand(int k) {
+  if (!DeleteBuildingButton(k).Enabled || OrderDeleteBuilding(SelectedPlanet(), k) != ORDER_DONE)
+    return Refuse();
+  PlayGameSound(SND_BUILDING_COLLAPSE);
+  UnderCursorChanged();
+}
+
+static void ModuleSlotCommand() {
+  int16_t station = SelectedStation();
+  if (station < 0 || gStation[station].Module != MODULE_NONE) return;
+  Button b = ModuleSlotButton();
+  if (!b.Enabled) return Refuse();
+  Click();
+  OpenModuleChoice(b.Y);
+}
+
+static void DeleteModuleCommand() {
+  if (!DeleteModuleButton().Enabled || OrderDeleteModule(SelectedStation()) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_BUILDING_COLLAPSE);
+  UnderCursorChanged();
+}
+
+// A field at its highest level can no longer be chosen.
+static void ResearchFieldCommand(int field) {
+  if (OrderResearchField(gAktPlayerNr, field) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_CLICK_SELECTION);
+}
+
+static int ShipsIn(int16_t fleet) {
+  int n = 0;
+  for (int16_t ships : gFleet[fleet].NrShips) n += ships;
+  return n;
+}
+
+// A left click on a visible cell: the selected own fleet of two or more ships opens the divide
+// popup; otherwise the player's (or an unowned) planet, his fleet, his station or an anomaly
+// is selected with its sound, the fleet's sound winning over the planet's.
+static void CellCommand(int32_t cell) {
+  if (!IsMapCell(cell) || !gMap[cell].Visible) return;
+  int16_t fleet = FleetOn(cell);
+  bool ownFleet = OwnFleet(fleet);
+  if (cell == gSelectedMapNr && ownFleet && ShipsIn(fleet) >= 2) {
+    OpenDivideFleet(int16_t(cell));
+    return;
+  }
+  Selection what;
+  OrderSelectCell(int16_t(cell), &what);
+  if (what == SELECTED_FLEET)
+    PlayGameSound(SND_FLEET_SELECT);
+  else if (what == SELECTED_PLANET)
+    PlayGameSound(SND_PLANET_SELECT);
+}
+
+// The right button with the player's fleet selected: the first click on a cell plans the way
+// there, a second one starts the move (not while another move or a battle runs); his own
+// cell, a cell out of sight or the map background drops the plan.
+static void RightCommand() {
+  int16_t fleet = SelectedOwnFleet();
+  if (fleet < 0) return;
+  if (gRightCommand == HOVER_MAP_BACKGROUND) {
+    OrderRightButton(int16_t(gSelectedMapNr));
+    return;
+  }
+  int32_t cell = gRightCommand - HOVER_CELL;
+  if (!IsMapCell(cell)) return;
+  if (OrderRightButton(int16_t(cell)) == ORDER_BUSY) Refuse();
+}
+
+struct CommandRange {
+  int32_t First, Count;
+  void (*Run)(int k);
+};
+static void Background(int) {
+  gSelectedMapNr = -1;
+  UpdateVisibility();
+}
+static void EndTurn(int) {
+  Click();
+  EndHumanTurn();
+}
+static void Menu(int) {
+  Click();
+  OpenMenuPanel(MENU_PANEL_GAME);
+}
+static void LaunchColoniserRun(int) { LaunchColoniserCommand(); }
+static void FoundColonyRun(int) { FoundColonyCommand(); }
+static void CreateBaseRun(int) { CreateBaseCommand(); }
+static void EmpireDetailsRun(int) { OpenEmpireDetailsCommand(); }
+static void ModuleSlotRun(int) { ModuleSlotCommand(); }
+static void DeleteModuleRun(int) { DeleteModuleCommand(); }
+static void CellRun(int cell) { CellCommand(cell); }
+
+// The left-button commands by id range: the command's offset in its range is passed on.
+static const CommandRange LEFT_COMMANDS[] = {
+    {HOVER_MAP_BACKGROUND, 1, Background},
+    {GAME_END_TURN, 1, EndTurn},
+    {GAME_LAUNCH_COLONISER, 1, LaunchColoniserRun},
+    {GAME_FOUND_COLONY, 1, FoundColonyRun},
+    {GAME_EMPIRE_DETAILS, 1, EmpireDetailsRun},
+    {GAME_CREATE_BASE, 1, CreateBaseRun},
+    {GAME_MENU, 1, Menu},
+    {GAME_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotCommand},
+    {GAME_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingCommand},
+    {GAME_MODULE_SLOT, 1, ModuleSlotRun},
+    {GAME_DELETE_MODULE, 1, DeleteModuleRun},
+    {GAME_RESEARCH_FIELD, RESEARCH_FIELD_ROWS, ResearchFieldCommand},
+    {HOVER_CELL, MAP_CELLS, CellRun},
+};
+
+void GameScreenCommands() {
+  for (const CommandRange& c : LEFT_COMMANDS)
+    if (gCommand >= c.First && gCommand < c.First + c.Count) c.Run(gCommand - c.First);
+  if (gRightCommand != 0 && IsHumanInTurn()) RightCommand();
+}
