@@ -42,27 +42,32 @@ endforeach()
 
 # The AppStream file's screenshots are made by tools/screenshots.sh (the target
 # orbelune_screenshots writes them into build/screenshots) and looked up by software centres at
-# this address, where the distributor puts them: the validator takes only web addresses.
+# this address, where the distributor puts them: the validator takes only web addresses. An
+# empty address leaves the screenshots out.
 set(ORBELUNE_SCREENSHOT_URL "https://orbelune.org/screenshots/${ORBELUNE_VERSION}" CACHE STRING
-    "Web folder that holds the screenshots named in the AppStream file")
+    "Web folder that holds the screenshots named in the AppStream file (empty: none)")
 set(ORBELUNE_SCREENSHOTS
     "title|The title screen with the main menu"
     "setup|Setting up a new game: players, races, colours and the map"
     "map|A game under way: the star map with planets, fleets and the research panel"
     "battle|The battle window: two fleets fight in volleys")
 set(ORBELUNE_SCREENSHOTS_XML "")
-set(shot_type " type=\"default\"")
-foreach(shot ${ORBELUNE_SCREENSHOTS})
-  string(REPLACE "|" ";" shot "${shot}")
-  list(GET shot 0 shot_name)
-  list(GET shot 1 shot_caption)
-  string(APPEND ORBELUNE_SCREENSHOTS_XML
-    "    <screenshot${shot_type}>\n"
-    "      <caption>${shot_caption}</caption>\n"
-    "      <image type=\"source\" width=\"1024\" height=\"768\">${ORBELUNE_SCREENSHOT_URL}/${shot_name}.png</image>\n"
-    "    </screenshot>\n")
-  set(shot_type "")
-endforeach()
+if(ORBELUNE_SCREENSHOT_URL)
+  set(ORBELUNE_SCREENSHOTS_XML "  <screenshots>\n")
+  set(shot_type " type=\"default\"")
+  foreach(shot ${ORBELUNE_SCREENSHOTS})
+    string(REPLACE "|" ";" shot "${shot}")
+    list(GET shot 0 shot_name)
+    list(GET shot 1 shot_caption)
+    string(APPEND ORBELUNE_SCREENSHOTS_XML
+      "    <screenshot${shot_type}>\n"
+      "      <caption>${shot_caption}</caption>\n"
+      "      <image type=\"source\" width=\"1024\" height=\"768\">${ORBELUNE_SCREENSHOT_URL}/${shot_name}.png</image>\n"
+      "    </screenshot>\n")
+    set(shot_type "")
+  endforeach()
+  string(APPEND ORBELUNE_SCREENSHOTS_XML "  </screenshots>\n")
+endif()
 set(ORBELUNE_METAINFO ${CMAKE_BINARY_DIR}/org.orbelune.orbelune.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/dist/org.orbelune.orbelune.metainfo.xml.in ${ORBELUNE_METAINFO} @ONLY)
 
