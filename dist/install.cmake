@@ -73,9 +73,9 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/org.orbelune.orbelune.metainfo.xml.in ${
 
 add_custom_target(orbelune_screenshots
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screenshots.sh ${ORBELUNE_GAME_DIR} ${CMAKE_BINARY_DIR}/screenshots
-  DEPENDS orbelune orbelune-autoplay orbelune_data
   COMMENT "Taking the AppStream screenshots"
   VERBATIM)
+add_dependencies(orbelune_screenshots orbelune orbelune-autoplay orbelune_data)
 
 # Manual pages and the changelog, compressed as Debian keeps them (gzip -9n: no name or time
 # inside, so the same text gives the same bytes).
