@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool clang clang-format-14 libclang-rt-14-dev
   appstream desktop-file-utils time
+  dpkg-dev lintian mandoc groff-base parallel
 )
 
 install_missing_packages() {

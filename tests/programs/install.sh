@@ -20,7 +20,7 @@ fail() { echo "$*"; exit 1; }
 
 cmake --install "$BUILD" --prefix "$WORK/prefix" > "$WORK/install.log"
 P="$WORK/prefix"
-for f in bin/orbelune bin/orbelune_config; do [ -x "$P/$f" ] || fail "$f is not installed"; done
+for f in bin/orbelune bin/orbelune_config bin/orbelune-autoplay; do [ -x "$P/$f" ] || fail "$f is not installed"; done
 cmp "$P/share/orbelune/orbelune.pak" "$GAME/orbelune.pak" || fail "the archive differs"
 META="$P/share/metainfo/org.orbelune.orbelune.metainfo.xml"
 appstreamcli validate --no-net "$META" || fail "the metainfo file is refused"

@@ -7,6 +7,7 @@
 
 #include "app/log.h"
 #include "data/codepage.h"
+#include "data/pak.h"
 #include "game/autoplay.h"
 #include "game/headless.h"
 #include "platform/sys.h"
@@ -30,12 +31,17 @@ std::string Absolute(const char* path) {
   return ec ? std::string(path) : absolute.string();
 }
 
-// The game folder is the one the program lies in; a program found through PATH reads the
-// working directory.
-fs::path GameFolder(const char* argv0) {
-  const std::string program = argv0 ? argv0 : "";
-  if (program.find('/') == std::string::npos) return fs::current_path();
-  return fs::path(program).parent_path();
+// The data folder, as the game chooses it: the program's own folder when it holds the archive
+// (a game folder), else PREFIX/share/orbelune beside an installed PREFIX/bin, else the working
+// directory.
+fs::path GameFolder() {
+  char program[4096];
+  if (!SysProgramFolder(program, sizeof program)) return fs::current_path();
+  const fs::path own(program);
+  if (SysIsFile((own / gPakFiles[0]).c_str())) return own;
+  const fs::path shared = own.parent_path() / "share" / "orbelune";
+  if (SysIsFile((shared / gPakFiles[0]).c_str())) return shared;
+  return fs::current_path();
 }
 
 bool EnterDataFolder(const fs::path& folder) {
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
   const std::string saveFile = Absolute(options.SaveFile);
   if (options.LoadFile) options.LoadFile = loadFile.c_str();
   if (options.SaveFile) options.SaveFile = saveFile.c_str();
-  const fs::path dataFolder = options.DataDir ? fs::path(options.DataDir) : GameFolder(argv[0]);
+  const fs::path dataFolder = options.DataDir ? fs::path(options.DataDir) : GameFolder();
   if (!EnterDataFolder(dataFolder)) return AUTOPLAY_EXIT_USAGE;
   if (options.LogFile && !OpenLogAt(logFile.c_str())) {
     fprintf(stderr, "orbelune-autoplay: cannot write the log '%s'\n", logFile.c_str());

@@ -7,11 +7,18 @@
 #
 #   tools/autoplay/balance.sh [--tool PATH] [--data DIR] [--first S] [--seeds N]
 #                             [--players "2 4 8"] [--sizes "small medium large"]
-#                             [--max-turns T] [--jobs J] [--keep FILE]
+#                             [--max-turns T] [--jobs J] [--sshloginfile FILE] [--keep FILE]
+#   tools/autoplay/balance.sh [--players ...] [--sizes ...] [--max-turns T] --summary FILE...
 #
 # Defaults: build/game/orbelune-autoplay, its game folder's data, seeds 1001 to 1040, 2, 4 and 8
-# players on the three presets, 500 game turns, 2 games at a time. --keep FILE keeps the JSON
-# lines. Exit 0 when every run finished without an error line, 1 otherwise, 2 for bad arguments.
+# players on the three presets, 500 game turns, 2 games at a time. The games run through GNU
+# parallel: --jobs J games at a time on each machine, and --sshloginfile FILE (parallel's own
+# option, passed on) spreads them over the machines named there, reached by ssh; each of those
+# needs only the tool (--tool NAME finds it through each machine's PATH) and the game's archive.
+# --keep FILE keeps the JSON lines. --summary prints the table of JSON lines kept before (by
+# --keep or by balance.sbatch) without playing. A seed replays the same game on any machine, so
+# the table does not depend on how the games were spread. Exit 0 when every run finished without
+# an error line, 1 otherwise, 2 for bad arguments.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,11 +31,16 @@ SIZES="small medium large"
 MAX_TURNS=500
 JOBS=2
 KEEP=""
+SSHLOGINFILE=""
+SUMMARY=0
 
-usage() { sed -n '6,8p' "$0" | sed 's/^# *//' >&2; exit 2; }
+usage() { sed -n '8,11p' "$0" | sed 's/^# *//' >&2; exit 2; }
 number() { [[ "$2" =~ ^[0-9]+$ ]] || { echo "balance.sh: $1 needs a number, not '$2'" >&2; exit 2; }; }
 
 while [ $# -gt 0 ]; do
+  if [ "$1" = --summary ]; then
+    SUMMARY=1; shift; [ $# -gt 0 ] || usage; break
+  fi
   [ $# -ge 2 ] || usage
   case "$1" in
     --tool) TOOL=$2 ;;
@@ -40,16 +52,14 @@ while [ $# -gt 0 ]; do
     --max-turns) number "$1" "$2"; MAX_TURNS=$2 ;;
     --jobs) number "$1" "$2"; JOBS=$2 ;;
     --keep) KEEP=$2 ;;
+    --sshloginfile) SSHLOGINFILE=$2 ;;
     *) usage ;;
   esac
   shift 2
 done
-[ -x "$TOOL" ] || { echo "balance.sh: no autoplay tool at $TOOL (build first, or give --tool)" >&2; exit 2; }
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-
-# One game: its JSON line, or a line that marks a run with no report.
+# One game: its JSON line, or a line that marks a run with no report. Runs on whichever machine
+# parallel chose, so it is handed over with --env.
 play_one() {
   local tool=$1 data=$2 players=$3 size=$4 seed=$5 turns=$6 line rc=0
   local args=(--players "$players" --size "$size" --seed "$seed" --max-turns "$turns")
@@ -63,15 +73,31 @@ play_one() {
 }
 export -f play_one
 
-for players in $PLAYERS; do
-  for size in $SIZES; do
-    for ((seed = FIRST; seed < FIRST + SEEDS; seed++)); do
-      printf '%s %s %s %s %s %s\n' "$TOOL" "${DATA:--}" "$players" "$size" "$seed" "$MAX_TURNS"
+# Plays the sweep and prints its JSON lines, in the order the games finish.
+play_sweep() {
+  command -v parallel > /dev/null || { echo "balance.sh: GNU parallel is missing (apt-get install parallel)" >&2; exit 2; }
+  # The tool is checked here only when the games run here.
+  if [ -z "$SSHLOGINFILE" ] && ! command -v "$TOOL" > /dev/null; then
+    echo "balance.sh: no autoplay tool at $TOOL (build first, or give --tool)" >&2; exit 2
+  fi
+  local remote=()
+  [ -z "$SSHLOGINFILE" ] || remote=(--sshloginfile "$SSHLOGINFILE" --env play_one)
+  for players in $PLAYERS; do
+    for size in $SIZES; do
+      for ((seed = FIRST; seed < FIRST + SEEDS; seed++)); do printf '%s %s %s\n' "$players" "$size" "$seed"; done
     done
-  done
-done | xargs -P "$JOBS" -L 1 bash -c 'play_one "$0" "$1" "$2" "$3" "$4" "$5"' > "$results" ||
-  true
-[ -z "$KEEP" ] || cp "$results" "$KEEP"
+  done | PARALLEL_SHELL=bash parallel --will-cite --jobs "$JOBS" "${remote[@]}" --colsep ' ' -q \
+    play_one "$TOOL" "${DATA:--}" {1} {2} {3} "$MAX_TURNS" || true
+}
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+if [ "$SUMMARY" = 1 ]; then
+  cat -- "$@" > "$results"
+else
+  play_sweep > "$results"
+  [ -z "$KEEP" ] || cp "$results" "$KEEP"
+fi
 
 # The table: one row per player count and size (in the order asked for), then all games.
 awk -v order="$PLAYERS" -v sizes="$SIZES" -v limit="$MAX_TURNS" '
