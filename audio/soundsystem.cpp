@@ -38,10 +38,7 @@ const char* const MUSIC_FILES[MUSIC_TRACKS] = {
 // minutes of 48 kHz stereo).
 constexpr uint64_t MAX_EFFECT_BYTES = 32u << 20;
 constexpr int DECODE_WORD = 2;  // 16-bit samples
-constexpr int DECODE_SIGNED = 1;
-constexpr int DECODE_BIG_ENDIAN = 0;
-
-static const ov_callbacks kMemoryCallbacks = {VorbisRead, VorbisSeek, VorbisClose, VorbisTell};
+static_assert(SOUND_EFFECTS + MUSIC_TRACKS <= OGG_DECODERS, "a decoder for every effect and track");
 
 int GroupEffect(int group, int member) { return SOUND_IDS + group * GROUP_MEMBERS + member; }
 
@@ -51,46 +48,7 @@ int ToBufferVolume(float x) {
   return int(2000.0 * std::log10(double(x)));
 }
 
-// ---- The reader over the bytes in memory ----------------------------------------------------
-
-size_t VorbisRead(void* destination, size_t itemSize, size_t itemCount, void* source) {
-  auto* s = static_cast<MemSource*>(source);
-  size_t n = std::min(itemSize * itemCount, size_t(s->Size - s->ReadPos));
-  if (n > 0) memcpy(destination, s->Data + s->ReadPos, n);
-  s->ReadPos += uint32_t(n);
-  return n;
-}
-
-int VorbisSeek(void* source, ogg_int64_t offset, int origin) {
-  auto* s = static_cast<MemSource*>(source);
-  ogg_int64_t size = s->Size;
-  ogg_int64_t position;
-  switch (origin) {
-    case SEEK_SET: position = std::min(offset, size); break;
-    case SEEK_CUR: position = s->ReadPos + offset; break;
-    case SEEK_END: position = size + offset; break;
-    default: WriteLog("*** ERROR *** Unknown seek command in VorbisSeek\n", true); return 0;
-  }
-  s->ReadPos = uint32_t(std::clamp<ogg_int64_t>(position, 0, size));
-  return 0;
-}
-
-int VorbisClose(void*) { return 0; }  // the bytes belong to the stream
-
-long VorbisTell(void* source) { return long(static_cast<MemSource*>(source)->ReadPos); }
-
 // ---- Decoding -------------------------------------------------------------------------------
-
-static const char* DecoderErrorName(int result) {
-  switch (result) {
-    case OV_EREAD: return "OV_EREAD";
-    case OV_ENOTVORBIS: return "OV_ENOTVORBIS";
-    case OV_EVERSION: return "OV_EVERSION";
-    case OV_EBADHEADER: return "OV_EBADHEADER";
-    case OV_EFAULT: return "OV_EFAULT";
-    default: return "OV_EINVAL";
-  }
-}
 
 static void LogBrokenFile(const FileStream* fs, const char* reason) {
   WriteLogF(true, "* '%s' hangfájl hibás! (%s)\n", fs->Name, reason);
@@ -98,29 +56,25 @@ static void LogBrokenFile(const FileStream* fs, const char* reason) {
 
 static bool StreamLoaded(const FileStream* fs) { return fs && fs->State == FS_LOADED; }
 
-static bool OpenDecoder(FileStream* fs, MemSource* source, OggVorbis_File* decoder) {
-  *source = MemSource{fs->Data, fs->Size, 0};
-  int result = ov_open_callbacks(source, decoder, nullptr, 0, kMemoryCallbacks);
-  if (result == 0) return true;
-  LogBrokenFile(fs, DecoderErrorName(result));
-  return false;
+static OggDecoder* OpenDecoder(FileStream* fs) {
+  const char* error = "";
+  OggDecoder* decoder = OggOpen(fs->Data, fs->Size, &error);
+  if (!decoder) LogBrokenFile(fs, error);
+  return decoder;
 }
 
-static uint32_t FrameBytes(OggVorbis_File* decoder) {
-  vorbis_info* info = ov_info(decoder, -1);
-  return info ? uint32_t(info->channels) * DECODE_WORD : DECODE_WORD;
+static uint32_t FrameBytes(OggDecoder* decoder) {
+  int channels = OggChannels(decoder);
+  return channels > 0 ? uint32_t(channels) * DECODE_WORD : DECODE_WORD;
 }
 
 // Decodes 16-bit little-endian PCM into out until it is full (to the last whole frame) or the
 // decoder gives no more, which sets *finished. An error inside the stream ends it too.
-static uint32_t DecodePcm(OggVorbis_File* decoder, uint8_t* out, uint32_t length, bool* finished) {
+static uint32_t DecodePcm(OggDecoder* decoder, uint8_t* out, uint32_t length, bool* finished) {
   *finished = false;
   uint32_t done = 0;
   while (length - done >= FrameBytes(decoder)) {
-    int section = 0;
-    int want = int(std::min<uint32_t>(length - done, 1u << 20));
-    long n = ov_read(decoder, reinterpret_cast<char*>(out + done), want, DECODE_BIG_ENDIAN, DECODE_WORD,
-                     DECODE_SIGNED, &section);
+    long n = OggRead(decoder, out + done, int(std::min<uint32_t>(length - done, 1u << 20)));
     if (n <= 0) {
       *finished = true;
       break;
@@ -140,10 +94,10 @@ static uint32_t FillFromTrack(MusicTrack& m, uint8_t* out, uint32_t length, bool
   bool rewound = false;
   while (done < length) {
     bool finished;
-    uint32_t n = DecodePcm(&m.Decoder, out + done, length - done, &finished);
+    uint32_t n = DecodePcm(m.Decoder, out + done, length - done, &finished);
     done += n;
     if (!finished) break;
-    if (!m.Loop || (rewound && n == 0) || ov_pcm_seek(&m.Decoder, 0) != 0) {
+    if (!m.Loop || (rewound && n == 0) || !OggRewind(m.Decoder)) {
       *ended = true;
       break;
     }
@@ -162,24 +116,23 @@ static void ReleaseBuffer(int* buffer) {
   *buffer = AUDIO_NO_BUFFER;
 }
 
-static void CloseDecoder(OggVorbis_File* decoder, bool* open) {
-  if (*open) ov_clear(decoder);
-  *open = false;
+static void CloseDecoder(OggDecoder** decoder) {
+  OggClose(*decoder);
+  *decoder = nullptr;
 }
 
 // A record starts afresh: its old buffer and decoder go, a new decoder opens over its bytes.
-static bool ReopenDecoder(FileStream* fs, MemSource* source, OggVorbis_File* decoder, bool* open,
-                          int* buffer) {
+static bool ReopenDecoder(FileStream* fs, OggDecoder** decoder, int* buffer) {
   ReleaseBuffer(buffer);
-  CloseDecoder(decoder, open);
-  *open = OpenDecoder(fs, source, decoder);
-  return *open;
+  CloseDecoder(decoder);
+  *decoder = OpenDecoder(fs);
+  return *decoder != nullptr;
 }
 
 static void ResetSoundRecords() {
   for (SoundEffect& s : gSoundEffect) {
     s.Stream = nullptr;
-    s.DecoderOpen = false;
+    s.Decoder = nullptr;
     s.Buffer = AUDIO_NO_BUFFER;
   }
   for (MusicTrack& m : gMusicTrack) {
@@ -187,7 +140,7 @@ static void ResetSoundRecords() {
     m.Loop = 1;
     m.EndReached = m.Playing = 0;
     m.Stream = nullptr;
-    m.DecoderOpen = false;
+    m.Decoder = nullptr;
     m.Buffer = AUDIO_NO_BUFFER;
     SetTween(&m.Volume, 0, MUSIC_VOLUME_MAX, 0, 0, false);
     m.StopWhenSilent = true;
@@ -232,11 +185,11 @@ void ShutdownSound() {
   if (!gbSoundOn) return;
   for (SoundEffect& s : gSoundEffect) {
     ReleaseBuffer(&s.Buffer);
-    CloseDecoder(&s.Decoder, &s.DecoderOpen);
+    CloseDecoder(&s.Decoder);
   }
   for (MusicTrack& m : gMusicTrack) {
     ReleaseBuffer(&m.Buffer);
-    CloseDecoder(&m.Decoder, &m.DecoderOpen);
+    CloseDecoder(&m.Decoder);
     m.Playing = 0;
   }
   gAudio.Close();
@@ -248,24 +201,24 @@ void ShutdownSound() {
 void LoadSound(int effect) {
   SoundEffect& s = gSoundEffect[effect];
   if (!gbSoundOn || !StreamLoaded(s.Stream)) return;
-  if (!ReopenDecoder(s.Stream, &s.Source, &s.Decoder, &s.DecoderOpen, &s.Buffer)) return;
-  vorbis_info* info = ov_info(&s.Decoder, -1);
-  ogg_int64_t samples = ov_pcm_total(&s.Decoder, -1);
+  if (!ReopenDecoder(s.Stream, &s.Decoder, &s.Buffer)) return;
+  int channels = OggChannels(s.Decoder);
+  int64_t samples = OggTotalFrames(s.Decoder);
   if (samples <= 0) {
     LogBrokenFile(s.Stream, "üres");
     return;
   }
-  uint64_t bytes = uint64_t(samples) * uint64_t(info->channels) * DECODE_WORD;
+  uint64_t bytes = uint64_t(samples) * uint64_t(channels) * DECODE_WORD;
   if (bytes > MAX_EFFECT_BYTES) {
     LogBrokenFile(s.Stream, "túl hosszú");
     return;
   }
-  s.Buffer = gAudio.CreateBuffer(info->channels, int(info->rate), uint32_t(bytes));
+  s.Buffer = gAudio.CreateBuffer(channels, OggRate(s.Decoder), uint32_t(bytes));
   if (s.Buffer == AUDIO_NO_BUFFER) return;
   uint8_t* out = gAudio.Lock(s.Buffer, 0, uint32_t(bytes));
   if (!out) return;
   bool finished;
-  uint32_t done = DecodePcm(&s.Decoder, out, uint32_t(bytes), &finished);
+  uint32_t done = DecodePcm(s.Decoder, out, uint32_t(bytes), &finished);
   memset(out + done, 0, bytes - done);
   gAudio.Unlock(s.Buffer);
 }
@@ -298,9 +251,8 @@ static void ApplyMusicVolume(const MusicTrack& m) {
 void OpenMusic(int track) {
   MusicTrack& m = gMusicTrack[track];
   if (!gbSoundOn || !StreamLoaded(m.Stream)) return;
-  if (!ReopenDecoder(m.Stream, &m.Source, &m.Decoder, &m.DecoderOpen, &m.Buffer)) return;
-  vorbis_info* info = ov_info(&m.Decoder, -1);
-  m.Buffer = gAudio.CreateBuffer(info->channels, int(info->rate), MUSIC_BUFFER_SIZE);
+  if (!ReopenDecoder(m.Stream, &m.Decoder, &m.Buffer)) return;
+  m.Buffer = gAudio.CreateBuffer(OggChannels(m.Decoder), OggRate(m.Decoder), MUSIC_BUFFER_SIZE);
   if (m.Buffer == AUDIO_NO_BUFFER) return;
   uint8_t* out = gAudio.Lock(m.Buffer, 0, MUSIC_BUFFER_SIZE);
   if (!out) return;
@@ -313,7 +265,7 @@ void OpenMusic(int track) {
   if (done > 0) return;
   LogBrokenFile(m.Stream, "üres");
   ReleaseBuffer(&m.Buffer);
-  CloseDecoder(&m.Decoder, &m.DecoderOpen);
+  CloseDecoder(&m.Decoder);
 }
 
 void PlayMusic(int track, bool loop) {
@@ -331,7 +283,7 @@ void PlayMusic(int track, bool loop) {
 void StopMusic(int track) {
   MusicTrack& m = gMusicTrack[track];
   if (!gbSoundOn) return;
-  CloseDecoder(&m.Decoder, &m.DecoderOpen);
+  CloseDecoder(&m.Decoder);
   ReleaseBuffer(&m.Buffer);
   OpenMusic(track);
   m.Playing = 0;

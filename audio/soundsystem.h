@@ -1,15 +1,12 @@
 // Sound effects decoded whole and music streamed through two buffer halves, over the sound
-// device of the platform layer: the records, their operations, and the reader that hands the
-// Ogg Vorbis bytes held in memory to the decoder.
+// device and the Ogg Vorbis decoders of the platform layer: the records and their operations.
 #pragma once
-#include <vorbis/vorbisfile.h>
-
-#include <cstddef>
 #include <cstdint>
 
 #include "app/tween.h"
 #include "audio/sound.h"
 #include "data/filestream.h"
+#include "platform/ogg_decoder.h"
 
 // Effects: the single ones in the order of SoundId (typing included), then the three groups of
 // four in the order of SoundGroup.
@@ -19,19 +16,10 @@ constexpr uint32_t MUSIC_BUFFER_SIZE = 0xA0000;  // 655360 bytes
 constexpr uint32_t MUSIC_HALF_SIZE = 0x50000;    // 327680 bytes
 constexpr float MUSIC_VOLUME_MAX = 100.0f;
 
-// The file bytes as the decoder reads them.
-struct MemSource {
-  const uint8_t* Data;
-  uint32_t Size;
-  uint32_t ReadPos;
-};
-
 struct SoundEffect {
-  FileStream* Stream;  // its .ogg file; nullptr when the file table lacks it
-  OggVorbis_File Decoder;
-  bool DecoderOpen;
-  MemSource Source;
-  int Buffer;  // AUDIO_NO_BUFFER when none
+  FileStream* Stream;   // its .ogg file; nullptr when the file table lacks it
+  OggDecoder* Decoder;  // nullptr when none is open
+  int Buffer;           // AUDIO_NO_BUFFER when none
 };
 
 struct MusicTrack {
@@ -41,9 +29,7 @@ struct MusicTrack {
   uint8_t EndReached;
   uint8_t Playing;
   FileStream* Stream;
-  OggVorbis_File Decoder;
-  bool DecoderOpen;
-  MemSource Source;
+  OggDecoder* Decoder;
   int Buffer;
   Tween Volume;  // 0..100
   bool StopWhenSilent;
@@ -59,12 +45,6 @@ int GroupEffect(int group, int member);  // the effect number of a group's membe
 
 // Hundredths of a decibel of a linear factor: -10000 at 0 or below, 0 at 1 or above.
 int ToBufferVolume(float x);
-
-// The decoder's callbacks over a MemSource.
-size_t VorbisRead(void* destination, size_t itemSize, size_t itemCount, void* source);
-int VorbisSeek(void* source, ogg_int64_t offset, int origin);
-int VorbisClose(void* source);
-long VorbisTell(void* source);
 
 // Ties the effects and tracks to their streams, all without buffers.
 void BindSoundStreams(FileStream* effects[SOUND_EFFECTS], FileStream* music[MUSIC_TRACKS]);

@@ -14,6 +14,7 @@
 #include "data/parameters.h"
 #include "frame/fatal.h"
 #include "frame/sysreport.h"
+#include "frame/timers.h"
 #include "fx/particles.h"
 #include "fx/splash.h"
 #include "gfx/cursor.h"
@@ -30,10 +31,6 @@
 #include "screens/core/screens.h"
 #include "script/script.h"
 
-constexpr int TIMER_MUSIC = 1;
-constexpr int TIMER_BLINK = 2;
-constexpr int TIMER_MUSIC_MS = 1000;
-constexpr int TIMER_BLINK_MS = 300;
 constexpr int DEVICE_LOST_SLEEP_MS = 200;
 constexpr uint32_t CLEAR_TRANSPARENT = 0x00000000;
 constexpr uint32_t CLEAR_OPAQUE_BLACK = 0xFF000000;

@@ -10,6 +10,7 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "data/codepage.h"
+#include "frame/timers.h"
 #include "fx/particles.h"
 #include "game/headless.h"
 #include "gfx/cursor.h"
@@ -31,9 +32,9 @@ constexpr int SCRIPT_TEXT = 260;
 constexpr int SCRIPT_FILE_MAX = 1 << 20;
 constexpr int SCRIPT_LINE_MAX = 4 * TOOLTIP_TEXT_SIZE;  // an expected tooltip in UTF-8
 constexpr int UNTIL_DEFAULT_FRAMES = 3000;
-constexpr int BLINK_FRAMES = 30;   // window timer 2, 300 ms
-constexpr int MUSIC_FRAMES = 100;  // window timer 1, 1000 ms
-constexpr int TIMER_MUSIC = 1, TIMER_BLINK = 2;
+constexpr int STEP_MS = int(LOGIC_STEP_LENGTH * 1000);  // a scripted frame is one logic step
+constexpr int BLINK_FRAMES = TIMER_BLINK_MS / STEP_MS;
+constexpr int MUSIC_FRAMES = TIMER_MUSIC_MS / STEP_MS;
 constexpr int QUERY_NUMBERS = 6;  // what picks the value, then what is expected
 constexpr int32_t NO_CELL = -1;  // a line placed by coordinates
 // clang-format on

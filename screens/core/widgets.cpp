@@ -24,7 +24,6 @@ struct SliceLayout {
 
 // clang-format off
 static const SliceLayout TOOLTIP_SLICES = {TEX_TOOLTIP, 1, 8, 12, 8, 1, 8, 12, 8};
-static const SliceLayout WHITEBOX_SLICES = {TEX_WHITEBOX, 1, 8, 12, 8, 1, 8, 12, 8};
 static const SliceLayout POPUP_SLICES = {TEX_POPUP, 0, 7, 9, 7, 0, 7, 9, 7};
 static const SliceLayout BORDER_SLICES = {TEX_BORDER, 1, 7, 8, 7, 1, 7, 8, 7};
 static const SliceLayout WINDOW_SLICES = {TEX_UI, 5, 8, 526, 8, 12, 8, 607, 8};
@@ -114,10 +113,6 @@ static void DrawSlices(const SliceLayout& k, float x, float y, float w, float h,
 
 void DrawTooltipFrame(float x, float y, float w, float h, uint32_t colour) {
   DrawSlices(TOOLTIP_SLICES, x, y, w + 2 * TOOLTIP_FRAME_WIDTH, h + 2 * TOOLTIP_FRAME_WIDTH, colour);
-}
-
-void DrawWhiteBox(float x, float y, float w, float h, uint32_t colour) {
-  DrawSlices(WHITEBOX_SLICES, x, y, w + 2 * TOOLTIP_FRAME_WIDTH, h + 2 * TOOLTIP_FRAME_WIDTH, colour);
 }
 
 void DrawPopupFrame(float x, float y, float w, float h) { DrawSlices(POPUP_SLICES, x, y, w, h, TINT_WHITE); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/white_box.h"
 #include "screens/core/controls.h"
 
 constexpr uint32_t TINT_DISABLED = 0xFF404040;
@@ -13,11 +14,10 @@ constexpr uint32_t TINT_DISABLED = 0xFF404040;
 void DrawPiece(int16_t slot, int32_t l, int32_t t, int32_t r, int32_t b, float x, float y, float w, float h,
                uint32_t colour);
 
-// Frames and boxes. The tooltip frame and the white box are drawn from (x, y) around an inner
-// w x h; the popup, border and menu panel frames are exactly w x h; the window frame lies 8
-// pixels around the inner area at (x, y).
+// Frames and boxes (the white box is gfx/white_box.h's). The tooltip frame is drawn from (x, y)
+// around an inner w x h; the popup, border and menu panel frames are exactly w x h; the window
+// frame lies 8 pixels around the inner area at (x, y).
 void DrawTooltipFrame(float x, float y, float w, float h, uint32_t colour);
-void DrawWhiteBox(float x, float y, float w, float h, uint32_t colour);
 void DrawPopupFrame(float x, float y, float w, float h);
 void DrawBorderFrame(float x, float y, float w, float h, uint32_t colour);
 void DrawWindowFrame(float x, float y, float w, float h);

@@ -1,7 +1,6 @@
-// Sound effects and streamed music over the pulled mixer: the in-memory reader, the volume
-// conversion, streaming equal to decoding the whole track, cross-fades over time,
-// stop-when-silent, effect restarts, broken files, the silent game without a device, and the
-// real device under SDL's dummy driver.
+// Sound effects and streamed music over the pulled mixer: the volume conversion, streaming
+// equal to decoding the whole track, cross-fades over time, stop-when-silent, effect restarts, broken files,
+// the silent game without a device, and the real device under SDL's dummy driver.
 #include "audio/sound.h"
 
 #include <gtest/gtest.h>
@@ -105,40 +104,6 @@ TEST(ToBufferVolume, HundredthsOfADecibelOfALinearFactor) {
                {0.5f, -602},    {1.0f, 0},      {1.5f, 0},      {0.0001f, -8000}};
   for (const auto& c : cases) EXPECT_EQ(ToBufferVolume(c.X), c.Want) << c.X;
   EXPECT_EQ(ToBufferVolume(100.0f * 50.0f / 10000.0f), -602);  // music 50, track at 100
-}
-
-TEST(MemSource, SeeksAndReadsWithinTheBytes) {
-  static const uint8_t kBytes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const struct {
-    uint32_t From;
-    long long Offset;
-    int Origin;
-    uint32_t Want;
-  } seeks[] = {
-      {3, 4, SEEK_SET, 4},   {3, 20, SEEK_SET, 10}, {8, 3, SEEK_CUR, 10},
-      {8, -20, SEEK_CUR, 0}, {2, 3, SEEK_CUR, 5},   {2, 0, SEEK_END, 10},
-      {2, -4, SEEK_END, 6},  {2, 5, SEEK_END, 10},  {2, -30, SEEK_END, 0},
-  };
-  for (const auto& c : seeks) {
-    MemSource s{kBytes, 10, c.From};
-    EXPECT_EQ(VorbisSeek(&s, c.Offset, c.Origin), 0);
-    EXPECT_EQ(VorbisTell(&s), long(c.Want)) << c.From << " " << c.Offset << " " << c.Origin;
-  }
-  MemSource s{kBytes, 10, 0};
-  VorbisSeek(&s, 0, SEEK_END);
-  uint8_t out[16] = {};
-  EXPECT_EQ(VorbisRead(out, 1, 4, &s), 0u);  // at the end: nothing more
-  VorbisSeek(&s, 6, SEEK_SET);
-  EXPECT_EQ(VorbisRead(out, 2, 3, &s), 4u);  // only what is left
-  EXPECT_EQ(out[0], 6);
-  EXPECT_EQ(out[3], 9);
-  EXPECT_EQ(VorbisClose(&s), 0);
-
-  CapturedLog log;
-  s.ReadPos = 3;
-  EXPECT_EQ(VorbisSeek(&s, 1, 7), 0);
-  EXPECT_EQ(s.ReadPos, 3u);
-  EXPECT_NE(log.Text().find("*** ERROR *** Unknown seek command in VorbisSeek"), std::string::npos);
 }
 
 TEST(SoundFiles, EveryEffectAndTrackIsAFileOfTheTableUnderItsOwnName) {

@@ -41,13 +41,15 @@ add_custom_command(
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_GAME_DIR}/orbelune.pak)
 
 # The data tests use the generator's code (image and sound decoding, text conversion) and read
-# the archive the build made; the sound tests encode their own small Ogg Vorbis files with the
-# generator's encoder, and one benchmark times the generator. They are set up once the tests
-# and benchmark folders have defined their programs.
+# the archive the build made; the sound and decoder tests encode their own small Ogg Vorbis files
+# with the generator's encoder, and one benchmark times the generator. They are set up once the
+# tests and benchmark folders have defined their programs.
 function(orbelune_datagen_test_setup)
-  if(TARGET orbelune_tests_audio)
-    target_link_libraries(orbelune_tests_audio PRIVATE orbelune_datagen_lib)
-  endif()
+  foreach(sound_tests orbelune_tests_audio orbelune_tests_platform)
+    if(TARGET ${sound_tests})
+      target_link_libraries(${sound_tests} PRIVATE orbelune_datagen_lib)
+    endif()
+  endforeach()
   if(TARGET bench_datagen_audio)
     target_link_libraries(bench_datagen_audio PRIVATE orbelune_datagen_lib)
   endif()
