@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Which folder may include which. The simulation stands in floors that only point down:
-#   app data  <  world  <  rules  <  newgame  <  ai  <  save  <  game
-# (a folder includes its own floor and the floors below it, and the POSIX services of
+#   app data  <  world  <  rules  <  newgame  <  game/orders  <  ai  <  save  <  game
+# (the player orders sit below the computer players, who give them too; a folder includes its own floor and the floors below it, and the POSIX services of
 # platform/sys.h and the display mode record), and never the front (gfx, audio, fx, screens, script, frame, the rest of
 # platform) nor a header of SDL, GTK, Vorbis or the operating system. Of the front only
 # platform/ may include SDL, GTK, Vorbis or operating-system headers.
@@ -9,7 +9,7 @@ set -euo pipefail
 SRC="$3"
 cd "$SRC"
 
-FLOORS=("app data" "world" "rules" "newgame" "ai" "save" "game")
+FLOORS=("app data" "world" "rules" "newgame" "game/orders" "ai" "save" "game")
 FRONT_FOLDERS="gfx audio fx screens script frame config_tool"
 SIM_PLATFORM_HEADERS="platform/sys.h platform/display_mode.h"
 # System headers that only platform/ may use: SDL, GTK and GLib, Vorbis and Ogg, X11, POSIX.
@@ -26,12 +26,18 @@ for i in "${!FLOORS[@]}"; do
   for f in ${FLOORS[$i]}; do FLOOR_OF[$f]=$i; done
 done
 
+# A file's floor: its own entry (game/orders) when it has one, else its folder's.
+floor_of_path() {
+  local path="${1%.*}"
+  echo "${FLOOR_OF[$path]:-${FLOOR_OF[${path%%/*}]:--1}}"
+}
+
 sources_of() { git ls-files -- "$1/*.cpp" "$1/*.h"; }
 
 check_simulation_folder() {
   local folder="$1" mine file line target tfloor
-  mine=${FLOOR_OF[$folder]}
   for file in $(sources_of "$folder"); do
+    mine=$(floor_of_path "$file")
     while IFS= read -r line; do
       target=${line#*\"}
       target=${target%%\"*}
@@ -39,7 +45,7 @@ check_simulation_folder() {
         [[ " $SIM_PLATFORM_HEADERS " == *" $target "* ]] || fail "$file: the simulation includes $target"
         continue
       fi
-      tfloor=${FLOOR_OF[${target%%/*}]:--1}
+      tfloor=$(floor_of_path "$target")
       if [ "$tfloor" -lt 0 ]; then
         fail "$file: the simulation includes the front: $target"
       elif [ "$tfloor" -gt "$mine" ]; then
@@ -62,7 +68,9 @@ check_front_folder() {
 }
 
 for floor in "${FLOORS[@]}"; do
-  for folder in $floor; do check_simulation_folder "$folder"; done
+  for folder in $floor; do
+    [[ "$folder" == */* ]] || check_simulation_folder "$folder"
+  done
 done
 for folder in $FRONT_FOLDERS; do check_front_folder "$folder"; done
 
