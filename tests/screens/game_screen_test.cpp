@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/random.h"
 #include "audio/sound.h"
 #include "data/language.h"
 #include "data/parameters.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr Point SETUP_SMALL_MAP = {808, 116}, SETUP_START = {892, 724};
 constexpr int CELL_CENTRE = 31;
+constexpr uint32_t GAME_SEED = 1;
 
 struct GameScreen : SceneRig {
   // A new game of one human and one computer player on the small map, at the human's turn with
@@ -35,6 +37,9 @@ struct GameScreen : SceneRig {
     Click(MenuButton(0));
     ASSERT_TRUE(StepUntil([] { return Scene == SCENE_SETUP && SubScene == 2; }));
     Click(SETUP_SMALL_MAP);
+    // The map comes from the generator's state, which the steps before (the loading scene's
+    // slices of time) leave different from run to run: a fixed seed makes the same map each time.
+    SRand(GAME_SEED);
     Click(SETUP_START);
     ToHumansTurn();
     Human = gAktPlayerNr;
