@@ -321,8 +321,11 @@ void DrawBattleWindow() {
   DrawButton(&gOkButton);
 }
 
-// The loss numbers of the last volley rise over the side boxes while they fade.
+// The battle's explosions over the composed window; the loss numbers of the last volley rise
+// over the side boxes while they fade.
 void DrawBattleOverlay() {
+  const int battleEffects[] = {PT_BATTLE_SMOKE, PT_BATTLE_FLAME, PT_BATTLE_FLASH, PT_BATTLE_SHOCKWAVE};
+  for (int type : battleEffects) DrawParticles(type);
   for (int ss = SCREEN_LEFT; ss <= SCREEN_RIGHT; ss++) {
     float value = gBattleView.LossTween[ss].Value;
     if (value <= 0) continue;

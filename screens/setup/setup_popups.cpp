@@ -19,6 +19,7 @@
 #include "screens/core/scenes.h"
 #include "screens/core/widgets.h"
 #include "screens/setup/setup_screen.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // clang-format off
@@ -41,7 +42,7 @@ static const Button DELETE_BUTTONS[2] = {
 };
 
 // Race creation window.
-constexpr int32_t RACE_NAME = 710, RACE_TOOLTIP = 600, TRAIT_BOX = 200;
+constexpr int32_t RACE_NAME = 710;
 constexpr int32_t RESET_TRAITS = 130, RANDOM_TRAITS = 131, RACE_OK = 596;
 constexpr float PORTRAIT_X = 15, PORTRAIT_Y = 39, PORTRAIT_SIZE = 202;
 constexpr int32_t PORTRAIT_RIGHT = 216, PORTRAIT_BOTTOM = 240;
@@ -238,9 +239,8 @@ void RaceCreationUpkeep() {
 
 static EditField RaceNameField() {
   int p = gConfiguredPlayer;
-  return EditField{FONT_LARGE,     gPlayer[p].Name, BOX_CENTRE_X,
-                   NAME_TEXT_Y,    ALIGN_CENTRE,    PlayerColourAt(p, 0xFF),
-                   NAME_MAX_WIDTH, NAME_MAX_LENGTH, true};
+  return EditField{FONT_LARGE,      gPlayer[p].Name, BOX_CENTRE_X,    NAME_TEXT_Y, ALIGN_CENTRE,
+                   PlayerColour(p), NAME_MAX_WIDTH,  NAME_MAX_LENGTH, true};
 }
 
 static void TraitPlace(int t, int32_t* x, int32_t* y) {
@@ -254,7 +254,7 @@ static void DrawTrait(int t) {
   int32_t ix, iy;
   TraitPlace(t, &ix, &iy);
   float x = float(ix), y = float(iy), w = float(TRAIT_W) - FRAME_INSET, h = float(TRAIT_H) - FRAME_INSET;
-  bool hovered = MouseOver == TRAIT_BOX + t;
+  bool hovered = MouseOver == HOVER_TRAIT + t;
   bool taken = gPlayer[p].Traits[t] != 0;
   bool open = !taken && CanChooseTrait(p, t);
   uint32_t label = taken || open ? TINT_WHITE : hovered ? TRAIT_BARRED_HOVERED : TRAIT_BARRED_LABEL;
@@ -281,8 +281,7 @@ static void DrawNameBox() {
   if (MouseOver == RACE_NAME) DrawWhiteBox(x, y, BOX_INNER_W, BOX_INNER_H, HOVER_TINT);
   DrawTooltipFrame(x, y, BOX_INNER_W, BOX_INNER_H, BOX_FRAME_TINT);
   DrawLabelled(TXT_name, BOX_CENTRE_X, y + BOX_LABEL_DROP, ALIGN_CENTRE);
-  DrawText(&gFont[FONT_LARGE], gPlayer[p].Name, BOX_CENTRE_X, NAME_TEXT_Y, ALIGN_CENTRE,
-           PlayerColourAt(p, 0xFF));
+  DrawText(&gFont[FONT_LARGE], gPlayer[p].Name, BOX_CENTRE_X, NAME_TEXT_Y, ALIGN_CENTRE, PlayerColour(p));
 }
 
 static void DrawChoiceLine(int line) {
@@ -333,7 +332,7 @@ void HoverRaceCreation() {
   if (!HasConfiguredPlayer()) return;
   HoverRect(BOX_LEFT, NAME_TOP, BOX_RIGHT, NAME_BOTTOM, true, RACE_NAME, true);
   // The race answers with its tooltip, silently, over its box and over the portrait.
-  int32_t race = RACE_TOOLTIP + gPlayer[gConfiguredPlayer].Race;
+  int32_t race = HOVER_RACE + gPlayer[gConfiguredPlayer].Race;
   int32_t raceTop = CHOICE_LINE[LINE_RACE].Y;
   HoverRect(BOX_LEFT, raceTop, BOX_RIGHT, raceTop + NAME_BOTTOM - NAME_TOP, true, race, false);
   HoverRect(int32_t(PORTRAIT_X), int32_t(PORTRAIT_Y), PORTRAIT_RIGHT, PORTRAIT_BOTTOM, true, race, false);
@@ -341,7 +340,7 @@ void HoverRaceCreation() {
   for (int t = 0; t < TRAITS; t++) {
     int32_t x, y;
     TraitPlace(t, &x, &y);
-    HoverRect(x, y, x + TRAIT_W - 1, y + TRAIT_H - 1, true, TRAIT_BOX + t, true);
+    HoverRect(x, y, x + TRAIT_W - 1, y + TRAIT_H - 1, true, HOVER_TRAIT + t, true);
   }
   for (const Button& b : RACE_BUTTONS) HoverButton(&b, true);
 }
@@ -373,7 +372,7 @@ void RaceCreationCommand() {
   if (!HasConfiguredPlayer() || PopupClosing()) return;
   int32_t id = gCommand;
   if (id >= ARROW_DOWN && id < ARROW_DOWN + 2 * CHOICE_LINES) ArrowCommand(id);
-  if (id >= TRAIT_BOX && id < TRAIT_BOX + TRAITS) TraitCommand(id - TRAIT_BOX);
+  if (id >= HOVER_TRAIT && id < HOVER_TRAIT + TRAITS) TraitCommand(id - HOVER_TRAIT);
   if (id == RESET_TRAITS) ClearTraits(gConfiguredPlayer);
   if (id == RANDOM_TRAITS) RandomTraits(gConfiguredPlayer);
   if (id == RESET_TRAITS || id == RANDOM_TRAITS || id == RACE_OK) Click();

@@ -21,6 +21,7 @@
 #include "screens/core/player_looks.h"
 #include "screens/core/scenes.h"
 #include "screens/core/widgets.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // A rectangle by its corner and outer size; hit tests take the pixels inside it.
@@ -29,10 +30,9 @@ struct Box {
 };
 
 // clang-format off
-constexpr int32_t SETUP_BACK = 132, SETUP_START = 133, MAP_CHOICE = 120, DENSITY_CHOICE = 125;
+constexpr int32_t SETUP_START = 133, MAP_CHOICE = 120, DENSITY_CHOICE = 125;
 constexpr int32_t ROW_SETTINGS = 530, ADD_HUMAN = 538, ADD_COMPUTER = 539, ROW_DELETE = 540;
 constexpr int32_t ROW_HUMAN = 550, ROW_COMPUTER = 560, ROW_COLOUR = 570, ROW_NAME = 700;
-constexpr int32_t RANDOM_ORDER_BOX = 525, TIP_BOX = 526;
 
 // The two framed columns: inner sizes, titled.
 constexpr float PLAYERS_BOX_X = 32, PLAYERS_BOX_Y = 32, PLAYERS_BOX_W = 640, PLAYERS_BOX_H = 603;
@@ -97,11 +97,11 @@ static const ValueLine VALUE_LINES[3] = {
 constexpr float VALUE_RIGHT = 925;
 struct OptionBox { int32_t X, Y, W, H, Id, Label; uint8_t* On; };
 static const OptionBox OPTION_BOXES[2] = {
-    {748, 458, 224, 40, RANDOM_ORDER_BOX, TXT_randomfollowsequence, &gRandomOrder},
-    {748, 502, 224, 40, TIP_BOX, TXT_showtipoftheday, &gShowTipOfTheDay},
+    {748, 458, 224, 40, HOVER_RANDOM_ORDER, TXT_randomfollowsequence, &gRandomOrder},
+    {748, 502, 224, 40, HOVER_SHOW_TIPS, TXT_showtipoftheday, &gShowTipOfTheDay},
 };
 static const Button SETUP_BUTTONS[2] = {
-    {BUTTON_LARGE, 32, 708, 200, 33, TXT_back, SETUP_BACK, true},
+    {BUTTON_LARGE, 32, 708, 200, 33, TXT_back, HOVER_BACK, true},
     {BUTTON_LARGE, 792, 708, 200, 33, TXT_start, SETUP_START, true},
 };
 
@@ -177,7 +177,7 @@ static EditField RowNameField(int p) {
                    float(PlayerRowX(p)) + NAME_X,
                    float(PlayerRowY(p)) + NAME_Y,
                    ALIGN_CENTRE,
-                   PlayerColourAt(p, 0xFF),
+                   PlayerColour(p),
                    NAME_MAX_WIDTH,
                    NAME_MAX_LENGTH,
                    false};
@@ -198,19 +198,19 @@ static void DrawPlayerRow(int p) {
   const Player& pl = gPlayer[p];
   int32_t x = PlayerRowX(p), y = PlayerRowY(p);
   float fx = float(x), fy = float(y);
-  DrawWhiteBox(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColourAt(p, ROW_FILL_ALPHA));
-  DrawTooltipFrame(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColourAt(p, ROW_FRAME_ALPHA));
+  DrawWhiteBox(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColour(p, ROW_FILL_ALPHA));
+  DrawTooltipFrame(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColour(p, ROW_FRAME_ALPHA));
   bool mirrored = (p % 2 + p / 2) % 2 == 1;
   DrawPortrait(p, fx + PORTRAIT_X, fy + PORTRAIT_Y, PORTRAIT_SIZE, mirrored);
   Box name = Moved(NAME_BOX, x, y);
   if (MouseOver == ROW_NAME + p) FillBox(name, HOVER_TINT);
   FrameBox(name, HOVER_TINT);
-  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, PlayerColourAt(p, 0xFF));
+  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, PlayerColour(p));
   DrawText(&gFont[FONT_SMALL], CredoName(pl.Credo), fx + CREDO_X, fy + CREDO_Y, ALIGN_CENTRE, TINT_WHITE);
   for (const SideChoice& c : SIDE_CHOICES) {
     Box b = Moved(c.Frame, x, y);
     DrawChoice(b, fx + c.LabelX, LangText(TextId(c.Label)), c.Id + p, (pl.IsHuman != 0) == c.Human,
-               PlayerColourAt(p, 0xFF));
+               PlayerColour(p));
   }
   for (int k = 0; k < 3; k++) {
     Button b = RowButton(p, k);
@@ -416,7 +416,7 @@ static void Leave(int32_t target) {
 }
 
 static void SetupCommands() {
-  if (gCommand == SETUP_BACK) Leave(LEAVE_MAIN_MENU);
+  if (gCommand == HOVER_BACK) Leave(LEAVE_MAIN_MENU);
   if (gCommand == SETUP_START) {
     FadeOutMusic(MUSIC_TITLE, true);
     Leave(LEAVE_NEW_GAME);
