@@ -54,7 +54,7 @@ static void BM_ComposeEveryCellTooltip(benchmark::State& state) {
   static char text[TOOLTIP_TEXT_SIZE];
   for (auto _ : state) {
     for (int16_t cell = 0; cell < gListMap.NrElem; cell++) {
-      ComposeTooltip(TT_CELL + cell, text, sizeof text);
+      ComposeTooltip(HOVER_CELL + cell, text, sizeof text);
       benchmark::DoNotOptimize(text[0]);
     }
   }
@@ -68,7 +68,7 @@ static void BM_PassWhileFadingIn(benchmark::State& state) {
     state.SkipWithError("no game folder data (build the game first)");
     return;
   }
-  MouseOver = TT_CELL + gBusiestPlanetCell;
+  MouseOver = HOVER_CELL + gBusiestPlanetCell;
   for (auto _ : state) {
     gTooltipTween.Value = -1;
     TooltipPass();
@@ -83,7 +83,7 @@ static void BM_PassAtRest(benchmark::State& state) {
     state.SkipWithError("no game folder data (build the game first)");
     return;
   }
-  MouseOver = TT_CELL + gBusiestPlanetCell;
+  MouseOver = HOVER_CELL + gBusiestPlanetCell;
   gTooltipTween.Value = -1;
   TooltipPass();
   gTooltipTween.Value = 255;

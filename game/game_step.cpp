@@ -9,14 +9,8 @@
 #include "rules/messages.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
+#include "world/display_names.h"
 #include "world/world.h"
-
-// The names of the research fields and traits follow their numbers in the language table.
-static_assert(TXT_industry - TXT_environment == RES_INDUSTRY && TXT_empire - TXT_environment == RES_EMPIRE,
-              "research field names");
-static_assert(TXT_androidworkers3 - TXT_plannedliving1 == RTRAIT_ANDROID_WORKERS_3 &&
-                  TXT_desertsurvival - TXT_plannedliving1 == RTRAIT_DESERT_SURVIVAL,
-              "research trait names");
 
 namespace {
 
@@ -72,14 +66,14 @@ void LogAnnouncement(int player, const char* text) {
 void AnnounceLevelUp(int player, int field) {
   char text[MESSAGE_MAX_TEXT + 1];
   snprintf(text, sizeof text, LangText(TXT_log_researchlevelup), int(gPlayer[player].ResLevel[field]),
-           LangText(TextId(TXT_environment + field)));
+           ResearchFieldName(field));
   LogAnnouncement(player, text);
   if (gWindows && gWindows->AnnounceLevelUp) gWindows->AnnounceLevelUp(field);
 }
 
 void AnnounceResearchTrait(int player, int group) {
   int rtrait = gPlayer[player].RTrait[group];
-  const char* name = rtrait >= 0 && rtrait < RTRAITS ? LangText(TextId(TXT_plannedliving1 + rtrait)) : "";
+  const char* name = ResearchTraitName(rtrait);
   char text[MESSAGE_MAX_TEXT + 1];
   snprintf(text, sizeof text, LangText(TXT_log_rtrait_unlocked), name);
   LogAnnouncement(player, text);

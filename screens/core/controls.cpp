@@ -10,14 +10,14 @@
 // the knob's id; popup sliders are placed relative to their popup.
 struct SliderPlace { int32_t X, Y, Width, Height, Min, Max, Id; bool InPopup; };
 static const SliderPlace SLIDER_PLACES[SLIDERS] = {
-    {63, 92, 240, 25, 0, 100, 630, true},     // music volume
-    {63, 153, 240, 25, 0, 100, 640, true},    // sound volume
-    {799, 187, 122, 25, 8, 32, 510, false},   // map width
-    {799, 248, 122, 25, 8, 32, 520, false},   // map height
-    {799, 409, 122, 25, 0, 100, 620, false},  // planet density (range from the parameters)
-    {125, 62, 150, 25, 0, 99, 1450, true},    // fighters to split off
-    {125, 186, 150, 25, 0, 99, 1460, true},   // colonisers
-    {125, 124, 150, 25, 0, 99, 1470, true},   // bombers
+    {63, 92, 240, 25, 0, 100, HOVER_MUSIC_VOLUME, true},
+    {63, 153, 240, 25, 0, 100, HOVER_SOUND_VOLUME, true},
+    {799, 187, 122, 25, 8, 32, HOVER_MAP_WIDTH, false},
+    {799, 248, 122, 25, 8, 32, HOVER_MAP_HEIGHT, false},
+    {799, 409, 122, 25, 0, 100, HOVER_DENSITY, false},  // range from the parameters
+    {125, 62, 150, 25, 0, 99, HOVER_DIVIDE_FIGHTERS, true},
+    {125, 186, 150, 25, 0, 99, HOVER_DIVIDE_COLONISERS, true},
+    {125, 124, 150, 25, 0, 99, HOVER_DIVIDE_BOMBERS, true},
 };
 // Hit areas around the track.
 constexpr int32_t KNOB_AREA_LEFT = -8, KNOB_AREA_RIGHT = 7, AREA_TOP = -2, AREA_BOTTOM = 1;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/core/control_ids.h"
+
 // Button styles.
 constexpr int BUTTON_SMALL = 0;
 constexpr int BUTTON_LARGE = 1;
@@ -56,10 +58,8 @@ Slider* SliderWithKnob(int32_t id);  // nullptr when no slider has this knob
 
 bool ButtonHit(const Button* b, bool inPopup, int32_t mouseX, int32_t mouseY);
 
-// Hex picking over the map view: the cell under the cursor as 5000 + cell, or 1000 for the
-// map background.
-constexpr int32_t HOVER_MAP_BACKGROUND = 1000;
-constexpr int32_t HOVER_CELL = 5000;
+// Hex picking over the map view: the cell under the cursor as HOVER_CELL + cell, or
+// HOVER_MAP_BACKGROUND.
 constexpr int PICK_MASK_WIDTH = 50;
 constexpr int PICK_MASK_HEIGHT = 57;
 // Which cell a point of the candidate's box belongs to: 0 the candidate, 1 its north-west,

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/language.h"
-#include "fx/particles.h"
 #include "gfx/cursor.h"
 #include "gfx/display.h"
 #include "gfx/fade.h"
@@ -18,7 +17,6 @@
 #include "screens/core/scenes.h"
 #include "screens/core/screen_hooks.h"
 #include "screens/core/widgets.h"
-#include "screens/game/game_screen.h"
 #include "screens/tooltips/tooltips.h"
 
 // clang-format off
@@ -34,12 +32,6 @@ constexpr float BATTLE_UPPER_SOURCE_INSET = 12, BATTLE_UPPER_SOURCE_BOTTOM = 224
 constexpr float WSC_BAR_WIDTH = 102.4f;
 constexpr float CARET_WIDTH = 2;
 constexpr float DIM_MAX = 128;
-static const int32_t MENU_BUTTON_LABELS[2][MENU_PANEL_BUTTONS] = {
-    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit},
-    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit},
-};
-constexpr int32_t MENU_BUTTON_W = 240, MENU_BUTTON_H = 33, MENU_BUTTON_LEFT = 20, MENU_BUTTON_TOP = 20,
-                  MENU_BUTTON_STEP = 44;
 constexpr float PI_F = 3.14159265358979f;
 // clang-format on
 
@@ -69,14 +61,7 @@ static uint32_t WhiteAt(int alpha) {
 
 void DrawMenuPanelButtons(float x, float y) {
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
-    Button b = {BUTTON_LARGE,
-                int32_t(x) + MENU_BUTTON_LEFT,
-                int32_t(y) + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k,
-                MENU_BUTTON_W,
-                MENU_BUTTON_H,
-                MENU_BUTTON_LABELS[gMenuPanelType][k],
-                HOVER_MENU_BUTTON + k,
-                gbMenuButtonEnabled[gMenuPanelType][k]};
+    Button b = MenuPanelButton(k, int32_t(x), int32_t(y));
     DrawButton(&b);
   }
 }
@@ -87,14 +72,15 @@ void DrawPanelLayer() {
     DrawMenuPanelFrame(PANEL_CONTENT_X, 0, float(gMenuPanel.Width), float(gMenuPanel.Height));
     DrawMenuPanelButtons(PANEL_CONTENT_X, 0);
   }
-  if (gbPopup && gPopupType >= 0 && gPopupType < POPUP_TYPES && POPUP_HOOKS[gPopupType].Draw)
-    POPUP_HOOKS[gPopupType].Draw();
-  if (Scene == SCENE_GAME) DrawMessageLogLayer();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (gbPopup && hooks && hooks->Draw) hooks->Draw();
+  const SceneHooks* scene = FindScene(Scene);
+  if (scene && scene->DrawPanel) scene->DrawPanel();
 }
 
 // ---- Overlay layer ----------------------------------------------------------------------------
 
-static void FrameBattleWindow(float w, float h) {
+void FrameSplitWindow(float w, float h) {
   float at = OVERLAY_POPUP_AT;
   DrawWindowFrame(at, at, w, BATTLE_UPPER_HEIGHT);
   DrawPopupFrame(at, at, w, BATTLE_UPPER_HEIGHT);
@@ -115,8 +101,9 @@ void DrawOverlayLayer() {
   }
   if (!gbPopup) return;
   float w = float(gPopup.Width), h = float(gPopup.Height);
-  if (gPopupType == POPUP_BATTLE) {
-    FrameBattleWindow(w, h);
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (hooks && hooks->Frame) {
+    hooks->Frame(w, h);
     return;
   }
   DrawLayerRegion(TEX_PANEL_LAYER, 0, 0, w, h, OVERLAY_POPUP_AT, OVERLAY_POPUP_AT, TINT_WHITE);
@@ -177,11 +164,8 @@ static void ComposePopup() {
       SetSpriteBlend(BLEND_NORMAL);
     }
   }
-  if (gPopupType != POPUP_BATTLE) return;
-  // The battle's explosions over the composed window, then its loss numbers.
-  const int battleEffects[] = {PT_BATTLE_SMOKE, PT_BATTLE_FLAME, PT_BATTLE_FLASH, PT_BATTLE_SHOCKWAVE};
-  for (int type : battleEffects) DrawParticles(type);
-  DrawBattleOverlay();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (hooks && hooks->DrawOver) hooks->DrawOver();
 }
 
 // Nothing to draw while nothing is dimmed (the usual case): the full-screen quads cost time.
@@ -216,7 +200,7 @@ void DrawScreenFrame() {
     const SceneHooks* scene = FindScene(Scene);
     if (scene && scene->Draw) scene->Draw();
     if (gbMenuPanel) ComposeMenuPanel();
-    if (Scene != SCENE_END) DrawDimming();
+    if (!scene || scene->Dims) DrawDimming();
     if (gbPopup) ComposePopup();
     DrawCaret();
     DrawFade();

@@ -8,6 +8,10 @@ void DrawPanelLayer();    // into the panel layer, which is not cleared
 void DrawOverlayLayer();  // into the overlay layer, cleared to transparent black
 void DrawScreenFrame();   // onto the back buffer
 
+// A popup framed in two parts in the overlay layer (the battle window): its upper 236 pixels
+// and the rest below them, each in its own window frame; w x h is the popup's size.
+void FrameSplitWindow(float w, float h);
+
 // The menu panel's five buttons at their drawing place in the panel layer.
 void DrawMenuPanelButtons(float x, float y);
 

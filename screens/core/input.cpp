@@ -9,16 +9,8 @@
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
 #include "screens/core/screen_hooks.h"
-#include "screens/game/game_screen.h"
 #include "screens/menus/menus.h"
 #include "screens/tooltips/tooltips.h"
-#include "world/world.h"
-
-// clang-format off
-// The menu panel's buttons inside the panel: 240 x 33 from (20, 20), 44 apart.
-constexpr int32_t PANEL_BUTTON_LEFT = 20, PANEL_BUTTON_RIGHT = 259;
-constexpr int32_t PANEL_BUTTON_TOP = 20, PANEL_BUTTON_BOTTOM = 52, PANEL_BUTTON_STEP = 44;
-// clang-format on
 
 MouseButtonState gMouseButton[3];
 int32_t gPreviousHover = 0;
@@ -68,8 +60,8 @@ static void HoverPopup() {
     return;
   }
   HoverHit(HOVER_INSIDE_POPUP, false);
-  if (gPopupType >= 0 && gPopupType < POPUP_TYPES && POPUP_HOOKS[gPopupType].Hover)
-    POPUP_HOOKS[gPopupType].Hover();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (hooks && hooks->Hover) hooks->Hover();
 }
 
 static void HoverMenuPanel() {
@@ -79,9 +71,8 @@ static void HoverMenuPanel() {
   }
   HoverHit(HOVER_INSIDE_PANEL, false);
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
-    int32_t top = gMenuPanel.Y + PANEL_BUTTON_STEP * k;
-    HoverRect(gMenuPanel.X + PANEL_BUTTON_LEFT, top + PANEL_BUTTON_TOP, gMenuPanel.X + PANEL_BUTTON_RIGHT,
-              top + PANEL_BUTTON_BOTTOM, false, HOVER_MENU_BUTTON + k, true);
+    Button b = MenuPanelButton(k, gMenuPanel.X, gMenuPanel.Y);
+    HoverRect(b.X, b.Y, b.X + b.Width - 1, b.Y + b.Height - 1, false, b.Id, true);
   }
 }
 
@@ -124,25 +115,7 @@ void HoverPass() {
 
 // ---- Click pass ----------------------------------------------------------------------------
 
-static bool MenuLikeScene() {
-  return Scene == SCENE_MAIN_MENU || Scene == SCENE_SETUP || Scene == SCENE_GAME;
-}
-
-// A press on a cell that holds nothing or is not seen is a press on the map background.
-static void PressOnMap() {
-  int32_t cell = MouseOver - HOVER_CELL;
-  if (MouseOver >= HOVER_CELL && cell < MAP_CELLS) {
-    const MapCell& c = gMap[cell];
-    bool empty = c.FleetNr == -1 && c.PlanetNr == -1 && c.StationNr == -1 && c.AnomalyNr == -1;
-    if (!c.Visible || empty) MouseOver = HOVER_MAP_BACKGROUND;
-  }
-  if (MouseOver != HOVER_MAP_BACKGROUND || !gMapScrolls) return;
-  gMapDragX = gCameraX + gMouseX;
-  gMapDragY = gCameraY + gMouseY;
-  gbMapDrag = true;
-}
-
-static void LeftPress() {
+static void LeftPress(const SceneHooks* scene) {
   Slider* slider = SliderWithKnob(MouseOver);
   if (slider && slider->Enabled) slider->Dragging = true;
   if (MouseOver == HOVER_INSIDE_POPUP) {
@@ -150,29 +123,29 @@ static void LeftPress() {
     gPopup.DragY = gMouseY - gPopup.Y;
     gbPopupDrag = true;
   }
-  if (Scene == SCENE_GAME) PressOnMap();
+  if (scene->LeftPress) scene->LeftPress();
 }
 
-static void PlayPopupButtonSound(int32_t id) {
-  bool usable = gPopupType != POPUP_BATTLE || BattleButtonEnabled(id);
+static void PlayPopupButtonSound(const PopupHooks* hooks, int32_t id) {
+  bool usable = !hooks || !hooks->ButtonEnabled || hooks->ButtonEnabled(id);
   PlayGameSound(usable ? SND_CLICK_BUTTON : SND_ERROR);
 }
 
 // The popup's own rules for a release, then the end of every drag.
-static void LeftRelease() {
-  if (Scene == SCENE_MAIN_MENU && gbCredits) gbCreditsSkip = true;
+static void LeftRelease(const SceneHooks* scene) {
   if (gbPopup) {
+    const PopupHooks* hooks = OpenPopupHooks();
     if (gCommand == HOVER_OUTSIDE_POPUP) gKeyAction = ACTION_CANCEL;
     if (gCommand == HOVER_POPUP_OK) {
       gKeyAction = ACTION_CLOSE;
-      PlayPopupButtonSound(gCommand);
+      PlayPopupButtonSound(hooks, gCommand);
     }
-    if (Scene == SCENE_GAME && gCommand == HOVER_POPUP_SKIP) {
+    if (scene->GameLayers && gCommand == HOVER_POPUP_SKIP) {
       gKeyAction = ACTION_SKIP;
-      if (gPopupType == POPUP_BATTLE) PlayPopupButtonSound(gCommand);
+      if (hooks && hooks->ButtonEnabled) PlayPopupButtonSound(hooks, gCommand);
     }
   }
-  if (Scene == SCENE_GAME && gCommand == HOVER_OUTSIDE_PANEL && gbMenuPanel) gKeyAction = ACTION_CANCEL;
+  if (scene->GameLayers && gCommand == HOVER_OUTSIDE_PANEL && gbMenuPanel) gKeyAction = ACTION_CANCEL;
   if (gbMapDrag || gbPopupDrag) {
     gCommand = 0;
     gbMapDrag = gbPopupDrag = false;
@@ -184,9 +157,8 @@ static void LeftRelease() {
   }
 }
 
-static void RightRelease() {
-  if (Scene == SCENE_MAIN_MENU && gbCredits) gbCreditsSkip = true;
-  if (gbPopup || (Scene == SCENE_GAME && gbMenuPanel)) gKeyAction = ACTION_CANCEL;
+static void RightRelease(const SceneHooks* scene) {
+  if (gbPopup || (scene->GameLayers && gbMenuPanel)) gKeyAction = ACTION_CANCEL;
 }
 
 static void ClickPass() {
@@ -200,11 +172,15 @@ static void ClickPass() {
     gRightCommand = MouseOver;
     if (gbEditing) EndEdit(false);
   }
-  if (Scene == SCENE_SPLASH && left.Released) SkipSplashPicture();
-  if (MenuLikeScene()) {
-    if (gPressedButton == MOUSE_LEFT) LeftPress();
-    if (left.Released) LeftRelease();
-    if (right.Released) RightRelease();
+  const SceneHooks* scene = FindScene(Scene);
+  if (scene && scene->Release) {
+    if (left.Released) scene->Release(true);
+    if (right.Released) scene->Release(false);
+  }
+  if (scene && scene->Modal) {
+    if (gPressedButton == MOUSE_LEFT) LeftPress(scene);
+    if (left.Released) LeftRelease(scene);
+    if (right.Released) RightRelease(scene);
   }
   for (MouseButtonState& b : gMouseButton) b.Released = false;
 }

@@ -7,13 +7,6 @@
 #include "platform/platform.h"
 #include "screens/core/controls.h"
 
-// Control ids of the hover pass itself.
-constexpr int32_t HOVER_OUTSIDE = 0;
-constexpr int32_t HOVER_INSIDE = 1;
-constexpr int32_t HOVER_OUTSIDE_PANEL = 1010, HOVER_INSIDE_PANEL = 1011;
-constexpr int32_t HOVER_OUTSIDE_POPUP = 1600, HOVER_INSIDE_POPUP = 1601;
-constexpr int32_t HOVER_POPUP_OK = 1700, HOVER_POPUP_SKIP = 1701;
-
 struct MouseButtonState {
   bool Down;
   int32_t PressX, PressY;

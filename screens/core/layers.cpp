@@ -13,33 +13,16 @@
 #include "screens/menus/menus.h"
 
 // clang-format off
-constexpr int32_t BY_CALLER = 0;  // written by the opening code
-static const PopupPlace POPUP_PLACES[POPUP_TYPES] = {
-    {280, 249, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, BY_CALLER, BY_CALLER},                    // colonised
-    {260, 168, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // level-up
-    {544, 584, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // battle
-    {770, 580, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, 940, 240},                                // empire
-    {320, 180, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // turn
-    {320, 180, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // died
-    {260, 168, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // trait
-    {200, 170, BY_CALLER, BY_CALLER, 260, 725},                                                  // building
-    {240, 144, BY_CALLER, BY_CALLER, 260, 275},                                                  // module
-    {344, 78, BY_CALLER, BY_CALLER, BY_CALLER, BY_CALLER},                                       // colour
-    {240, 84, BY_CALLER, BY_CALLER, BY_CALLER, BY_CALLER},                                       // delete
-    {838, 662, 512, 384, BY_CALLER, BY_CALLER},                                                  // race
-    {360, 188, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // tip
-    {366, 328, AT_SCREEN_CENTRE, AT_SCREEN_CENTRE, BY_CALLER, BY_CALLER},                        // options
-    {400, 270, BY_CALLER, BY_CALLER, BY_CALLER, BY_CALLER},                                      // divide
-    {400, 444, AT_SCREEN_CENTRE, AT_SCREEN_CENTRE, BY_CALLER, BY_CALLER},                        // load
-    {400, 444, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, BY_CALLER, BY_CALLER},                    // save
-    {300, 84, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, BY_CALLER, BY_CALLER},                     // quit game
-    {300, 84, AT_SCREEN_CENTRE, AT_SCREEN_CENTRE, BY_CALLER, BY_CALLER},                         // quit menu
-};
 // The two menu panels share a size; the main menu sits at the screen's centre, the in-game
-// menu at the map view's. Buttons are 240 x 33, 44 pixels apart, 20 in from the corner.
+// menu at the map view's. Buttons are 240 x 33, 44 pixels apart, 20 in from the corner; a
+// popup opened by one grows from 15 below its top, halfway across.
 constexpr int32_t PANEL_CENTRE[2] = {AT_SCREEN_CENTRE, AT_MAP_VIEW_CENTRE};
 constexpr int32_t MENU_BUTTON_LEFT = 20, MENU_BUTTON_TOP = 20, MENU_BUTTON_STEP = 44;
-constexpr int32_t MENU_BUTTON_CENTRE_X = 140, MENU_BUTTON_CENTRE_Y = 15;
+constexpr int32_t MENU_BUTTON_W = 240, MENU_BUTTON_H = 33, MENU_BUTTON_ORIGIN_DY = 15;
+static const int32_t MENU_BUTTON_LABELS[2][MENU_PANEL_BUTTONS] = {
+    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit},
+    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit},
+};
 // The building popup is as wide as its title, within these bounds.
 constexpr int32_t BUILDING_POPUP_PADDING = 20, BUILDING_POPUP_MIN = 200, BUILDING_POPUP_MAX = 400;
 // clang-format on
@@ -59,7 +42,7 @@ ModalWindow gMenuPanel;
 bool gbMenuButtonEnabled[2][MENU_PANEL_BUTTONS];
 
 void InitPopupPlaces() {
-  for (int t = 0; t < POPUP_TYPES; t++) gPopupPlace[t] = POPUP_PLACES[t];
+  for (int t = 0; t < POPUP_TYPES; t++) gPopupPlace[t] = POPUP_PLACES[t].Place;
 }
 
 void ResetModalLayers() {
@@ -116,8 +99,8 @@ void ClosePopup() {
   } else {
     gPopupCount--;
   }
-  if (gPopupType >= 0 && gPopupType < POPUP_TYPES && POPUP_HOOKS[gPopupType].Closing)
-    POPUP_HOOKS[gPopupType].Closing();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (hooks && hooks->Closing) hooks->Closing();
 }
 
 void OpenMenuPanel(int32_t type) {
@@ -132,7 +115,7 @@ void OpenMenuPanel(int32_t type) {
   ListSaveSlots();
   gbMenuButtonEnabled[MENU_PANEL_MAIN][1] = gAnySave;
   gbMenuButtonEnabled[MENU_PANEL_GAME][1] = gAnySave;
-  if (Scene == SCENE_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = GameCanBeSavedNow();
+  if (gMenuPanelType == MENU_PANEL_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = GameCanBeSavedNow();
 }
 
 void CloseMenuPanel() {
@@ -167,16 +150,15 @@ void PopupAlphaStep() {
 }
 
 void RunPopupCommands(bool menuDialogs) {
-  if (!gbPopup || gPopupType < 0 || gPopupType >= POPUP_TYPES) return;
-  const PopupHooks& hooks = POPUP_HOOKS[gPopupType];
-  if (hooks.MenuDialog == menuDialogs && hooks.Command) hooks.Command();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (gbPopup && hooks && hooks->MenuDialog == menuDialogs && hooks->Command) hooks->Command();
 }
 
 void PopupUpkeep() {
   if (!gbPopup) return;
   PopupAlphaStep();
-  if (gPopupType >= 0 && gPopupType < POPUP_TYPES && POPUP_HOOKS[gPopupType].Upkeep)
-    POPUP_HOOKS[gPopupType].Upkeep();
+  const PopupHooks* hooks = OpenPopupHooks();
+  if (hooks && hooks->Upkeep) hooks->Upkeep();
   DefaultKeyAction();
   if (gbPopupDrag) DragPopup();
 }
@@ -189,9 +171,24 @@ bool MenuPanelUpkeep() {
   return true;
 }
 
-int32_t MenuButtonCentreX(int) { return gMenuPanel.X + MENU_BUTTON_CENTRE_X; }
+Button MenuPanelButton(int k, int32_t x, int32_t y) {
+  return {BUTTON_LARGE,
+          x + MENU_BUTTON_LEFT,
+          y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k,
+          MENU_BUTTON_W,
+          MENU_BUTTON_H,
+          MENU_BUTTON_LABELS[gMenuPanelType][k],
+          HOVER_MENU_BUTTON + k,
+          gbMenuButtonEnabled[gMenuPanelType][k]};
+}
+
+int32_t MenuButtonCentreX(int k) {
+  Button b = MenuPanelButton(k, gMenuPanel.X, gMenuPanel.Y);
+  return b.X + b.Width / 2;
+}
+
 int32_t MenuButtonCentreY(int k) {
-  return gMenuPanel.Y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k + MENU_BUTTON_CENTRE_Y;
+  return MenuPanelButton(k, gMenuPanel.X, gMenuPanel.Y).Y + MENU_BUTTON_ORIGIN_DY;
 }
 
 void SetPopupOriginAtMenuButton(int32_t type, int k) {

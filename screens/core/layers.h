@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/tween.h"
+#include "screens/core/controls.h"
 
 // clang-format off
 enum PopupType : int32_t {
@@ -60,10 +61,9 @@ extern bool gbMenuPanelShown;
 extern bool gbMenuPanelDrag;
 extern ModalWindow gMenuPanel;
 extern bool gbMenuButtonEnabled[2][MENU_PANEL_BUTTONS];
-// Buttons of the panels by place (ids 1020 + k).
+// Buttons of the panels by place (ids HOVER_MENU_BUTTON + k).
 constexpr int MENU_BUTTON_FIRST = 0, MENU_BUTTON_LOAD = 1, MENU_BUTTON_SAVE_OR_OPTIONS = 2,
               MENU_BUTTON_QUIT = 4;
-constexpr int32_t HOVER_MENU_BUTTON = 1020;
 
 constexpr float MODAL_ALPHA_SPEED = 10.0f;
 constexpr float DIM_SPEED = 5.0f;
@@ -88,6 +88,10 @@ void RunPopupCommands(bool menuDialogs);
 // in the step in which it has faded out completely.
 bool MenuPanelUpkeep();
 
+// Button k (0..4) of the open menu panel whose top-left corner is at (x, y): its place,
+// label, id and whether it is enabled. The panel's picture, its hover test and the popups
+// growing from a button all take the button from here.
+Button MenuPanelButton(int k, int32_t x, int32_t y);
 // The centre of menu panel button k: where the popups it opens grow from.
 int32_t MenuButtonCentreX(int k);
 int32_t MenuButtonCentreY(int k);

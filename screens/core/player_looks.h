@@ -1,18 +1,16 @@
-// How the things a player chooses are named and shown on the screens: the texts of races,
-// credos, traits and planet types, the planet types' colours, and a player's portrait.
+// How players and the things they choose look on the screens: a player's colour and portrait,
+// and the planet types' colours. Their names are in world/display_names.h.
 #pragma once
 #include <cstdint>
 
-const char* RaceName(int race);           // "" for a number that is no race
-const char* CredoName(int credo);         // "" for a number that is no credo
-const char* CredoDescription(int credo);  // lines split by "|"
-const char* TraitName(int trait);         // may be cut into two lines by "|"
-const char* PlanetTypeName(int type);
-uint32_t PlanetTypeColour(int type);  // ARGB; white for a number that is no type
+// ARGB of a planet type's name (white for a number that is no type), and of the type line
+// of the game screen's bottom strip (in the small font, so its water blue is lighter).
+uint32_t PlanetTypeColour(int type);
+uint32_t PlanetTypeLineColour(int type);
 
+// The player's colour, opaque or with the given alpha (0..255).
+uint32_t PlayerColour(int player, uint32_t alpha = 0xFF);
 // The player's portrait: the background of his preferred planet type (mirrored on request)
 // and his race's square, both `size` square at (x, y), and a border in his colour 3 pixels
 // outside them.
-void DrawPortrait(int player, float x, float y, float size, bool mirrorBackground);
-// The player's colour with the given alpha (0..255).
-uint32_t PlayerColourAt(int player, uint32_t alpha);
+void DrawPortrait(int player, float x, float y, float size, bool mirrorBackground = false);

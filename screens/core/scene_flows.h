@@ -21,6 +21,12 @@ void SetupSceneKey(int key);
 void GameSceneKey(int key);
 void EndSceneKey(int key);
 
+// Mouse releases and presses of the scenes that take them: a left release skips the splash
+// picture, any release skips the credits' page, a left press on the map starts its drag.
+void SplashSceneRelease(bool leftButton);
+void MainMenuSceneRelease(bool leftButton);
+void GameScenePress();
+
 void DrawSplashScene();
 void SkipSplashPicture();  // in sub-scene 1 or 2: the picture fades out, the next one follows
 bool LoadChosenGame();     // the chosen slot, or the scripted save file

@@ -26,16 +26,17 @@ int32_t gKeyAction = ACTION_NONE;
 int32_t gLoadingCounter = 0;
 
 // clang-format off
-// The scene table: number, working sub-scene, modal layers, step, picture, controls, keys.
+// The scene table: number, working sub-scene, modal layers, game layers, dimming; step,
+// picture, panel layer addition, controls, keys, left press, release.
 static const SceneHooks SCENES[] = {
-    {SCENE_STARTUP, -1, false, StartupSceneStep, nullptr, nullptr, nullptr},
-    {SCENE_SPLASH, -1, false, SplashSceneStep, DrawSplashScene, nullptr, SplashSceneKey},
-    {SCENE_LOADING, -1, false, LoadingSceneStep, DrawLoadingScreen, nullptr, nullptr},
-    {SCENE_MAIN_MENU, 2, true, MainMenuSceneStep, DrawTitleScreen, nullptr, MainMenuSceneKey},
-    {SCENE_LOAD_GAME, -1, false, LoadGameSceneStep, nullptr, nullptr, nullptr},
-    {SCENE_SETUP, 2, true, SetupSceneStep, DrawSetupScreen, HoverSetupScreen, SetupSceneKey},
-    {SCENE_GAME, 1, true, GameSceneStep, DrawGameScreen, HoverGameScreen, GameSceneKey},
-    {SCENE_END, 2, false, EndSceneStep, DrawEndScreen, HoverEndScreen, EndSceneKey},
+    {SCENE_STARTUP,   -1, false, false, true,  StartupSceneStep,  nullptr,           nullptr,             nullptr,           nullptr,          nullptr,          nullptr},
+    {SCENE_SPLASH,    -1, false, false, true,  SplashSceneStep,   DrawSplashScene,   nullptr,             nullptr,           SplashSceneKey,   nullptr,          SplashSceneRelease},
+    {SCENE_LOADING,   -1, false, false, true,  LoadingSceneStep,  DrawLoadingScreen, nullptr,             nullptr,           nullptr,          nullptr,          nullptr},
+    {SCENE_MAIN_MENU,  2, true,  false, true,  MainMenuSceneStep, DrawTitleScreen,   nullptr,             nullptr,           MainMenuSceneKey, nullptr,          MainMenuSceneRelease},
+    {SCENE_LOAD_GAME, -1, false, false, true,  LoadGameSceneStep, nullptr,           nullptr,             nullptr,           nullptr,          nullptr,          nullptr},
+    {SCENE_SETUP,      2, true,  false, true,  SetupSceneStep,    DrawSetupScreen,   nullptr,             HoverSetupScreen,  SetupSceneKey,    nullptr,          nullptr},
+    {SCENE_GAME,       1, true,  true,  true,  GameSceneStep,     DrawGameScreen,    DrawMessageLogLayer, HoverGameScreen,   GameSceneKey,     GameScenePress,   nullptr},
+    {SCENE_END,        2, false, false, false, EndSceneStep,      DrawEndScreen,     nullptr,             HoverEndScreen,    EndSceneKey,      nullptr,          nullptr},
 };
 // clang-format on
 

@@ -56,14 +56,13 @@ constexpr int32_t GRID_FIRST_X[2] = {221, 291}, GRID_STEP_X[2] = {-34, 34}, GRID
 constexpr int32_t SLOT_SIZE = 32;
 constexpr uint32_t EMPTY_SLOT_TINT = 0x40000000;
 constexpr float SLOT_VALUE_DX = 15, SLOT_VALUE_DY = 19;
-constexpr int32_t HOVER_GRID[2] = {1619, 1629};  // + the slot
+constexpr int32_t HOVER_GRID[2] = {HOVER_LEFT_MODIFIER - 1, HOVER_RIGHT_MODIFIER - 1};  // + the slot 1..9
 // The floating loss numbers over the window.
 constexpr float LOSS_Y = 256, LOSS_RISE = 0.125f;
-constexpr int32_t HOVER_BATTLE_OK = HOVER_POPUP_OK, HOVER_BATTLE_SKIP = HOVER_POPUP_SKIP;
 // clang-format on
 
-static Button gSkipButton = {BUTTON_SMALL, 128, 554, 140, 18, TXT_skip, HOVER_BATTLE_SKIP, true};
-static Button gOkButton = {BUTTON_SMALL, 276, 554, 140, 18, TXT_ok, HOVER_BATTLE_OK, true};
+static Button gSkipButton = {BUTTON_SMALL, 128, 554, 140, 18, TXT_skip, HOVER_POPUP_SKIP, true};
+static Button gOkButton = {BUTTON_SMALL, 276, 554, 140, 18, TXT_ok, HOVER_POPUP_OK, true};
 static int32_t gShownExplosions = 0;  // the view's explosion count the window has shown
 
 static int PictureOf(int screenSide) {
@@ -87,8 +86,8 @@ void BattleWindowCheck() {
 }
 
 bool BattleButtonEnabled(int32_t id) {
-  if (id == HOVER_BATTLE_SKIP) return BattleCanSkip();
-  if (id == HOVER_BATTLE_OK) return BattleCanClose();
+  if (id == HOVER_POPUP_SKIP) return BattleCanSkip();
+  if (id == HOVER_POPUP_OK) return BattleCanClose();
   return true;
 }
 
@@ -321,8 +320,11 @@ void DrawBattleWindow() {
   DrawButton(&gOkButton);
 }
 
-// The loss numbers of the last volley rise over the side boxes while they fade.
+// The battle's explosions over the composed window; the loss numbers of the last volley rise
+// over the side boxes while they fade.
 void DrawBattleOverlay() {
+  const int battleEffects[] = {PT_BATTLE_SMOKE, PT_BATTLE_FLAME, PT_BATTLE_FLASH, PT_BATTLE_SHOCKWAVE};
+  for (int type : battleEffects) DrawParticles(type);
   for (int ss = SCREEN_LEFT; ss <= SCREEN_RIGHT; ss++) {
     float value = gBattleView.LossTween[ss].Value;
     if (value <= 0) continue;

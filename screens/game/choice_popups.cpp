@@ -16,7 +16,6 @@
 // clang-format off
 constexpr int CHOICE_BUILDINGS = 6;  // five common ones and the credo's own
 constexpr int CHOICE_SPECIAL = 5;
-constexpr int32_t HOVER_BUILDING = 1210, HOVER_MODULE = 1160;
 constexpr int32_t CHOICE_W = 160, CHOICE_H = 18, CHOICE_TOP = 36, CHOICE_STEP = 26;
 // Building popup: centred above the bottom panel, higher with the credo's own building.
 constexpr int32_t BUILDING_CENTRE_X = 260;
@@ -26,10 +25,10 @@ constexpr int32_t BUILDING_HEIGHT_SPECIAL = 196, BUILDING_CENTRE_Y_SPECIAL = 572
 constexpr int32_t MODULE_CENTRE_X = 260, MODULE_CENTRE_Y = 598;
 constexpr int32_t ORIGIN_BELOW_BUTTON = 6;
 static const Button MODULE_BUTTONS[STATION_MODULES - 1] = {
-    {BUTTON_SMALL, 40, CHOICE_TOP + 0 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_militarymodule, HOVER_MODULE + 0, true},
-    {BUTTON_SMALL, 40, CHOICE_TOP + 1 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_orbitalfoundry, HOVER_MODULE + 1, true},
-    {BUTTON_SMALL, 40, CHOICE_TOP + 2 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_logisticsmodule, HOVER_MODULE + 2, true},
-    {BUTTON_SMALL, 40, CHOICE_TOP + 3 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_workerdrones, HOVER_MODULE + 3, true},
+    {BUTTON_SMALL, 40, CHOICE_TOP + 0 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_militarymodule, HOVER_MODULE_CHOICE + 0, true},
+    {BUTTON_SMALL, 40, CHOICE_TOP + 1 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_orbitalfoundry, HOVER_MODULE_CHOICE + 1, true},
+    {BUTTON_SMALL, 40, CHOICE_TOP + 2 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_logisticsmodule, HOVER_MODULE_CHOICE + 2, true},
+    {BUTTON_SMALL, 40, CHOICE_TOP + 3 * CHOICE_STEP, CHOICE_W, CHOICE_H, TXT_module_workerdrones, HOVER_MODULE_CHOICE + 3, true},
 };
 // clang-format on
 
@@ -41,7 +40,7 @@ static Button gBuildingButton[CHOICE_BUILDINGS];
 static Button BuildingButton(int k, int32_t x) {
   int32_t label = k < CHOICE_SPECIAL ? TXT_factory + k : -1;
   return Button{BUTTON_SMALL, x,     CHOICE_TOP + k * CHOICE_STEP, CHOICE_W,
-                CHOICE_H,     label, HOVER_BUILDING + k,           true};
+                CHOICE_H,     label, HOVER_BUILDING_CHOICE + k,    true};
 }
 
 void PlaceBuildingChoiceButtons(int32_t popupWidth) {
@@ -130,11 +129,11 @@ static void Chosen(bool started) {
 
 void ChoicePopupCommand() {
   if (gPopupType == POPUP_CHOOSE_MODULE) {
-    int m = gCommand - HOVER_MODULE;
+    int m = gCommand - HOVER_MODULE_CHOICE;
     if (m >= 0 && m < STATION_MODULES - 1) Chosen(OrderModule(SelectedStation(), m + 1) == ORDER_DONE);
     return;
   }
-  int k = gCommand - HOVER_BUILDING;
+  int k = gCommand - HOVER_BUILDING_CHOICE;
   if (k < 0 || k >= ShownBuildingButtons()) return;
   int type = k < CHOICE_SPECIAL ? k + 1 : PlayerInTurnSpecial();
   Chosen(OrderBuilding(SelectedPlanet(), gBuildingChoiceSlot, type) == ORDER_DONE);

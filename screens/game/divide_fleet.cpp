@@ -23,7 +23,6 @@
 
 // clang-format off
 constexpr int SIDE_LEFT = 0, SIDE_RIGHT = 1;
-constexpr int32_t HOVER_SIDE = 1480, HOVER_DIVIDE_OK = 1485;
 // The side areas: a column of the three ship types, fighters on top.
 constexpr int32_t SIDE_X[2] = {12, 320};
 constexpr int32_t SIDE_TOP = 36, SIDE_W = 68, SIDE_H = 192, SIDE_INNER_W = 52, SIDE_INNER_H = 176;
@@ -147,7 +146,8 @@ static void DrawSide(int16_t fleet, int side, int colour) {
   const Fleet& f = gFleet[fleet];
   float x0 = float(SIDE_X[side]), top = float(SIDE_TOP);
   bool moving = side == MovingSide(f);
-  if (MouseOver == HOVER_SIDE + side) DrawWhiteBox(x0, top, SIDE_INNER_W, SIDE_INNER_H, SIDE_HOVER_TINT);
+  if (MouseOver == HOVER_DIVIDE_SIDE + side)
+    DrawWhiteBox(x0, top, SIDE_INNER_W, SIDE_INNER_H, SIDE_HOVER_TINT);
   if (moving) DrawWhiteBox(x0, top, SIDE_INNER_W, SIDE_INNER_H, PlayerColour(f.Owner, MOVING_BOX_ALPHA));
   DrawTooltipFrame(x0, top, SIDE_INNER_W, SIDE_INNER_H, moving ? MOVING_FRAME_TINT : STAYING_FRAME_TINT);
   for (const TypeRow& row : TYPE_ROWS) {
@@ -193,7 +193,7 @@ void HoverDivideFleet() {
   for (const TypeRow& row : TYPE_ROWS) HoverSlider(&gSlider[row.SliderNr]);
   for (int side = SIDE_LEFT; side <= SIDE_RIGHT; side++)
     HoverRect(SIDE_X[side], SIDE_TOP, SIDE_X[side] + SIDE_W - 1, SIDE_TOP + SIDE_H - 1, true,
-              HOVER_SIDE + side, true);
+              HOVER_DIVIDE_SIDE + side, true);
   HoverButton(&DIVIDE_OK, true);
 }
 
@@ -227,8 +227,8 @@ static void ChooseMovingSide(int side) {
 
 void DivideFleetCommand() {
   if (StepSlider(gCommand)) return;
-  if (gCommand == HOVER_SIDE + SIDE_LEFT || gCommand == HOVER_SIDE + SIDE_RIGHT) {
-    ChooseMovingSide(gCommand - HOVER_SIDE);
+  if (gCommand == HOVER_DIVIDE_SIDE + SIDE_LEFT || gCommand == HOVER_DIVIDE_SIDE + SIDE_RIGHT) {
+    ChooseMovingSide(gCommand - HOVER_DIVIDE_SIDE);
   } else if (gCommand == HOVER_DIVIDE_OK) {
     PlayGameSound(SND_CLICK_BUTTON);
     UpdateVisibility();

@@ -23,14 +23,12 @@
 // clang-format off
 constexpr uint32_t BOX_TINT = 0x80FFFFFF, GREEN_TINT = 0x4000FF00, RED_TINT = 0x40FF0000;
 constexpr float PORTRAIT_X = 15, PORTRAIT_Y = 39, PORTRAIT_SIZE = 202;
-constexpr int32_t HOVER_RACE = 600, HOVER_TRAIT = 300, HOVER_RTRAIT = 1800;
 // The four boxes right of the portrait: name, race, preferred planet type, credo.
 constexpr float IDENTITY_X = 228, IDENTITY_W = 298, IDENTITY_H = 30, IDENTITY_CENTRE = 385;
 constexpr float IDENTITY_Y[4] = {36, 90, 144, 198};
 constexpr float LABEL_DY = 8, VALUE_DY = 20;
 constexpr int32_t RACE_BOX[4] = {228, 90, 541, 135};
 constexpr int32_t PORTRAIT_AREA[4] = {15, 39, 216, 240};
-static const uint32_t PLANET_TYPE_COLOUR[PLANET_TYPES] = {0xFFFFFF40, 0xFFFF4040, 0xFF4040FF};
 // The credo box.
 constexpr float CREDO_X = 550, CREDO_Y = 36, CREDO_SIZE = 192, CREDO_TEXT_X = 560;
 constexpr float CREDO_LABEL_Y = 44, CREDO_TEXT_Y = 56;
@@ -98,14 +96,12 @@ static void DrawIdentity(const Player& p) {
   int player = int(&p - gPlayer);
   int type = p.PlanetType % PLANET_TYPES, credo = p.Credo % CREDOS;
   DrawIdentityBox(0, TXT_name, p.Name, PlayerColour(player));
-  DrawIdentityBox(1, TXT_race, LangText(TextId(TXT_race_name_human + p.Race % (RACE_SPACE_MONSTER + 1))),
-                  TEXT_WHITE);
-  DrawIdentityBox(2, TXT_preferredplanettype, LangText(TextId(TXT_desert + type)), PLANET_TYPE_COLOUR[type]);
-  DrawIdentityBox(3, TXT_credo, LangText(TextId(TXT_credo_expansionist + credo)), TEXT_WHITE);
+  DrawIdentityBox(1, TXT_race, RaceName(p.Race % (RACE_SPACE_MONSTER + 1)), TEXT_WHITE);
+  DrawIdentityBox(2, TXT_preferredplanettype, PlanetTypeName(type), PlanetTypeColour(type));
+  DrawIdentityBox(3, TXT_credo, CredoName(credo), TEXT_WHITE);
   DrawTooltipFrame(CREDO_X, CREDO_Y, CREDO_SIZE, CREDO_SIZE, BOX_TINT);
   DrawBoxLabel(TXT_credo_descr, CREDO_TEXT_X, CREDO_LABEL_Y, ALIGN_LEFT);
-  DrawTextLines(Small(), LangText(TextId(TXT_credo_descr_expansionist + credo)), CREDO_TEXT_X, CREDO_TEXT_Y,
-                ALIGN_LEFT, TEXT_WHITE);
+  DrawTextLines(Small(), CredoDescription(credo), CREDO_TEXT_X, CREDO_TEXT_Y, ALIGN_LEFT, TEXT_WHITE);
 }
 
 // ---- Race traits ------------------------------------------------------------------------------
@@ -145,7 +141,7 @@ static void DrawTraits(int player) {
   if (n > positive) DrawTraitBox(TraitRowTop(positive, positive), n - positive, RED_TINT);
   for (int k = 0; k < n; k++) {
     char name[LANG_TEXT_SIZE];
-    snprintf(name, sizeof name, "%s", LangText(TextId(TXT_fertility + order[k])));
+    snprintf(name, sizeof name, "%s", TraitName(order[k]));
     for (char* c = strchr(name, '|'); c; c = strchr(c, '|')) *c = ' ';
     DrawText(Small(), name, TRAITS_CENTRE, TraitRowTop(k, positive) + TRAIT_TEXT_DY, ALIGN_CENTRE,
              TEXT_WHITE);
@@ -378,14 +374,14 @@ void HoverEmpireDetails() {
     for (int k = 0; k < n; k++) {
       int32_t top = int32_t(TraitRowTop(k, positive)) + TRAIT_HOVER_DY;
       HoverRect(TRAIT_HOVER_LEFT, top, TRAIT_HOVER_RIGHT, top + int32_t(TRAIT_ROW), true,
-                HOVER_TRAIT + order[k], false);
+                HOVER_EMPIRE_TRAIT + order[k], false);
     }
     int k = 0;
     for (int g = 0; g < RTRAIT_GROUPS; g++) {
       if (p->RTrait[g] == -1) continue;
       int32_t top = int32_t(RTRAIT_TOP + RTRAIT_ROW * float(k++));
       HoverRect(RTRAIT_HOVER_LEFT, top, RTRAIT_HOVER_RIGHT, top + RTRAIT_HOVER_H, true,
-                HOVER_RTRAIT + p->RTrait[g], false);
+                HOVER_RESEARCH_TRAIT + p->RTrait[g], false);
     }
   }
   HoverButton(&EMPIRE_OK, true);

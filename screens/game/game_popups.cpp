@@ -1,5 +1,3 @@
-// Pieces the game's popups share: their title, a player's portrait and colour, the pictures of
-// the research fields, and the names of the sets they show.
 #include "screens/game/game_popups.h"
 
 #include <cstdio>
@@ -13,15 +11,8 @@
 #include "screens/core/widgets.h"
 #include "world/world.h"
 
-static_assert(TXT_sacrifical_temple - TXT_factory == BUILDING_SACRIFICAL_TEMPLE - BUILDING_FACTORY,
-              "building texts");
-static_assert(TXT_module_workerdrones - TXT_module_militarymodule == MODULE_WORKER_DRONES - MODULE_MILITARY,
-              "module texts");
-
 // clang-format off
 constexpr float TITLE_Y = 8;
-constexpr float PORTRAIT_BORDER = 3;
-constexpr int32_t SQUARE_SIZE = 256;
 // The research pictures, 155 x 72: fields 0..2 in the second picture, fields 3 and 4 and the
 // research trait in the first.
 struct ResearchPicture { int Slot; int32_t Left, Top; };
@@ -71,26 +62,6 @@ void DrawCentredLines(const char* text, float x, float y) {
   DrawTextLines(&gFont[FONT_SMALL], text, x, y, ALIGN_CENTRE, TEXT_WHITE);
 }
 
-uint32_t PlayerColour(int player, uint32_t alpha) { return (alpha << 24) | PlayerColourRgb(player); }
-
-static void DrawSquare(int slot, float x, float y, float size) {
-  Sprite s;
-  InitSprite(&s, int16_t(slot), 0, 0, SQUARE_SIZE, SQUARE_SIZE);
-  SetSpriteSize(&s, size, size);
-  s.PosX = x;
-  s.PosY = y;
-  DrawSprite(&s);
-}
-
-void DrawPortrait(int player, float x, float y, float size) {
-  if (player < 0 || player >= PLAYER_RECORDS) return;
-  const Player& p = gPlayer[player];
-  if (p.PlanetType < PLANET_TYPES) DrawSquare(TEX_PORTRAIT_BACKGROUND + p.PlanetType, x, y, size);
-  if (p.Race >= 0 && p.Race <= RACE_SPACE_MONSTER) DrawSquare(TEX_SMALLSQUARE + p.Race, x, y, size);
-  DrawBorderFrame(x - PORTRAIT_BORDER, y - PORTRAIT_BORDER, size + 2 * PORTRAIT_BORDER,
-                  size + 2 * PORTRAIT_BORDER, PlayerColour(player));
-}
-
 void DrawResearchPicture(int picture, float x, float y) {
   if (picture < 0 || picture > RESEARCH_TRAIT_PICTURE) return;
   const ResearchPicture& r = RESEARCH_PICTURES[picture];
@@ -99,29 +70,4 @@ void DrawResearchPicture(int picture, float x, float y) {
   s.PosX = x;
   s.PosY = y;
   DrawSprite(&s);
-}
-
-const char* ResearchFieldName(int field) {
-  return field >= 0 && field < RESEARCH_FIELDS ? LangText(TextId(TXT_environment + field)) : "";
-}
-
-const char* ResearchTraitName(int rtrait) {
-  return rtrait >= 0 && rtrait < RTRAITS ? LangText(TextId(TXT_plannedliving1 + rtrait)) : "";
-}
-
-const char* PlanetTraitName(int trait) {
-  return trait > PTRAIT_NONE && trait < PLANET_TRAITS ? LangText(TextId(TXT_ancientartifacts + trait - 1))
-                                                      : "";
-}
-
-const char* BuildingName(int type) {
-  return type > BUILDING_EMPTY && type < BUILDING_TYPES
-             ? LangText(TextId(TXT_factory + type - BUILDING_FACTORY))
-             : "";
-}
-
-const char* ModuleName(int module) {
-  return module > MODULE_NONE && module < STATION_MODULES
-             ? LangText(TextId(TXT_module_militarymodule + module - MODULE_MILITARY))
-             : "";
 }

@@ -1,7 +1,11 @@
-// Pieces the game's popups share: their title, a player's portrait and colour, the pictures of
-// the research fields, and the player names, texts and ids they all read.
+// Pieces the game's popups share: their title, fitting and cut names, the pictures of the
+// research fields, and the text colours they all use. Player colours and portraits come from
+// screens/core/player_looks.h, the names of the game's sets from world/display_names.h.
 #pragma once
 #include <cstdint>
+
+#include "screens/core/player_looks.h"
+#include "world/display_names.h"
 
 constexpr uint32_t TEXT_WHITE = 0xFFFFFFFF;
 constexpr uint32_t TEXT_HALF_BLACK = 0x80000000;  // a count or label of something not there
@@ -22,16 +26,5 @@ void ShortName(int player, float width, char* out, int size);
 void CutToWidth(const char* text, float width, char* out, int size);
 // A line or several ("|") centred on x in the small font.
 void DrawCentredLines(const char* text, float x, float y);
-// The player's colour as an opaque colour, or with the given alpha.
-uint32_t PlayerColour(int player, uint32_t alpha = 0xFF);
-// The player's planet-type background and race square, size x size at (x, y), with the border
-// frame in his colour 3 pixels outside.
-void DrawPortrait(int player, float x, float y, float size);
 // The 155 x 72 picture of a research field (0..4) or of a research trait.
 void DrawResearchPicture(int picture, float x, float y);
-// The names of the sets the popups show, "" for a number out of range.
-const char* ResearchFieldName(int field);
-const char* ResearchTraitName(int rtrait);
-const char* PlanetTraitName(int trait);  // 1..8
-const char* BuildingName(int type);      // 1..10
-const char* ModuleName(int module);      // 1..4

@@ -24,21 +24,21 @@
 // clang-format off
 constexpr int32_t MAP_VIEW_RIGHT = 857, MAP_VIEW_BOTTOM = 681;
 // The right-hand column and the bottom strip.
-static const AreaRect MENU_AREA = {867, 20, 1017, 56, GAME_MENU};
-static const AreaRect END_TURN_AREA = {867, 699, 1017, 752, GAME_END_TURN};
-static const AreaRect PLANET_TRAIT_AREA = {30, 727, 61, 758, GAME_PLANET_TRAIT};
-static const AreaRect RESEARCH_FIELD_AREA = {874, 94, 1012, 111, GAME_RESEARCH_FIELD};
+static const AreaRect MENU_AREA = {867, 20, 1017, 56, HOVER_MENU};
+static const AreaRect END_TURN_AREA = {867, 699, 1017, 752, HOVER_END_TURN};
+static const AreaRect PLANET_TRAIT_AREA = {30, 727, 61, 758, HOVER_PLANET_TRAIT};
+static const AreaRect RESEARCH_FIELD_AREA = {874, 94, 1012, 111, HOVER_RESEARCH_FIELD};
 constexpr int32_t RESEARCH_ROW_STEP = 21;
-static const Button EMPIRE_DETAILS_BUTTON = {BUTTON_SMALL, 875, 231, 136, 18, TXT_empiredetails, GAME_EMPIRE_DETAILS, true};
+static const Button EMPIRE_DETAILS_BUTTON = {BUTTON_SMALL, 875, 231, 136, 18, TXT_empiredetails, HOVER_EMPIRE_DETAILS, true};
 static const Button ACTION_BUTTON_LAYOUT[ACTION_BUTTONS] = {
-    {BUTTON_SMALL, 685, 693, 148, 12, TXT_launchcoloniser, GAME_LAUNCH_COLONISER, false},
-    {BUTTON_SMALL, 685, 710, 148, 12, TXT_foundcolony, GAME_FOUND_COLONY, false},
-    {BUTTON_SMALL, 685, 727, 148, 12, TXT_createbase, GAME_CREATE_BASE, false},
+    {BUTTON_SMALL, 685, 693, 148, 12, TXT_launchcoloniser, HOVER_LAUNCH_COLONISER, false},
+    {BUTTON_SMALL, 685, 710, 148, 12, TXT_foundcolony, HOVER_FOUND_COLONY, false},
+    {BUTTON_SMALL, 685, 727, 148, 12, TXT_createbase, HOVER_CREATE_BASE, false},
 };
 // Slot k of the bottom strip lies SLOT_STEP x k below slot 0; the module button takes slot 0's place.
 constexpr int32_t SLOT_STEP = 17;
-static const Button SLOT_BUTTON = {BUTTON_SMALL, 194, 693, 130, 12, TXT_building_slot, GAME_BUILDING_SLOT, false};
-static const DeleteButton DELETE_BUTTON = {328, 691, {330, 693, 341, 704, GAME_DELETE_BUILDING}, false};
+static const Button SLOT_BUTTON = {BUTTON_SMALL, 194, 693, 130, 12, TXT_building_slot, HOVER_BUILDING_SLOT, false};
+static const DeleteButton DELETE_BUTTON = {328, 691, {330, 693, 341, 704, HOVER_DELETE_BUILDING}, false};
 // clang-format on
 
 Button gActionButton[ACTION_BUTTONS] = {ACTION_BUTTON_LAYOUT[0], ACTION_BUTTON_LAYOUT[1],
@@ -93,7 +93,7 @@ static DeleteButton DeleteButtonAt(int k, int32_t id) {
 }
 
 DeleteButton DeleteBuildingButton(int k) {
-  DeleteButton d = DeleteButtonAt(k, GAME_DELETE_BUILDING);
+  DeleteButton d = DeleteButtonAt(k, HOVER_DELETE_BUILDING);
   int16_t planet = SelectedPlanet();
   d.Enabled = planet >= 0 && PlayersInTurn(gPlanet[planet].Owner) && k < gPlanet[planet].NrSlots &&
               gPlanet[planet].Building[k] != BUILDING_EMPTY;
@@ -102,7 +102,7 @@ DeleteButton DeleteBuildingButton(int k) {
 
 Button ModuleSlotButton() {
   Button b = SLOT_BUTTON;
-  b.Id = GAME_MODULE_SLOT;
+  b.Id = HOVER_MODULE_SLOT;
   b.Label = PopupOpenFor(POPUP_CHOOSE_MODULE) ? TXT_new_module : TXT_module_null;
   int16_t station = SelectedStation();
   b.Enabled = station >= 0 && PlayersInTurn(gStation[station].Owner);
@@ -110,7 +110,7 @@ Button ModuleSlotButton() {
 }
 
 DeleteButton DeleteModuleButton() {
-  DeleteButton d = DeleteButtonAt(0, GAME_DELETE_MODULE);
+  DeleteButton d = DeleteButtonAt(0, HOVER_DELETE_MODULE);
   int16_t station = SelectedStation();
   d.Enabled =
       station >= 0 && PlayersInTurn(gStation[station].Owner) && gStation[station].Module != MODULE_NONE;
@@ -148,7 +148,7 @@ void HoverGameScreen() {
     HoverHit(PickHex(gMouseX, gMouseY, gCameraX, gCameraY), false);
     return;
   }
-  HoverHit(GAME_OFF_MAP, false);
+  HoverHit(HOVER_OFF_MAP, false);
   HoverArea(MENU_AREA, true);
   if (!IsHumanInTurn()) return;
   Button details = EmpireDetailsButton();
@@ -334,17 +334,17 @@ static void CellRun(int cell) { CellCommand(cell); }
 // The left-button commands by id range: the command's offset in its range is passed on.
 static const CommandRange LEFT_COMMANDS[] = {
     {HOVER_MAP_BACKGROUND, 1, Background},
-    {GAME_END_TURN, 1, EndTurn},
-    {GAME_LAUNCH_COLONISER, 1, LaunchColoniserRun},
-    {GAME_FOUND_COLONY, 1, FoundColonyRun},
-    {GAME_EMPIRE_DETAILS, 1, EmpireDetailsRun},
-    {GAME_CREATE_BASE, 1, CreateBaseRun},
-    {GAME_MENU, 1, Menu},
-    {GAME_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotCommand},
-    {GAME_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingCommand},
-    {GAME_MODULE_SLOT, 1, ModuleSlotRun},
-    {GAME_DELETE_MODULE, 1, DeleteModuleRun},
-    {GAME_RESEARCH_FIELD, RESEARCH_FIELD_ROWS, ResearchFieldCommand},
+    {HOVER_END_TURN, 1, EndTurn},
+    {HOVER_LAUNCH_COLONISER, 1, LaunchColoniserRun},
+    {HOVER_FOUND_COLONY, 1, FoundColonyRun},
+    {HOVER_EMPIRE_DETAILS, 1, EmpireDetailsRun},
+    {HOVER_CREATE_BASE, 1, CreateBaseRun},
+    {HOVER_MENU, 1, Menu},
+    {HOVER_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotCommand},
+    {HOVER_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingCommand},
+    {HOVER_MODULE_SLOT, 1, ModuleSlotRun},
+    {HOVER_DELETE_MODULE, 1, DeleteModuleRun},
+    {HOVER_RESEARCH_FIELD, RESEARCH_FIELD_ROWS, ResearchFieldCommand},
     {HOVER_CELL, MAP_CELLS, CellRun},
 };
 

@@ -6,15 +6,8 @@
 
 #include "screens/core/controls.h"
 
-// The screen's controls: their ids, and one record of each that both the screen's picture and
-// its hover tests use.
-// clang-format off
-constexpr int32_t GAME_OFF_MAP = 1001, GAME_END_TURN = 1002, GAME_LAUNCH_COLONISER = 1003,
-                  GAME_FOUND_COLONY = 1004, GAME_EMPIRE_DETAILS = 1005, GAME_CREATE_BASE = 1006,
-                  GAME_MENU = 1007, GAME_BUILDING_SLOT = 1100, GAME_DELETE_BUILDING = 1110,
-                  GAME_MODULE_SLOT = 1150, GAME_DELETE_MODULE = 1170, GAME_RESEARCH_FIELD = 1270,
-                  GAME_PLANET_TRAIT = 1500;
-// clang-format on
+// The screen's controls (ids in screens/core/control_ids.h): one record of each that both
+// the screen's picture and its hover tests use.
 constexpr int ACTION_BUTTONS = 3;  // launch coloniser, found colony, create base
 constexpr int RESEARCH_FIELD_ROWS = 5;
 // A rectangle whose four edges belong to it.
@@ -98,7 +91,7 @@ void DrawBattleWindow();
 void HoverBattleWindow();
 void BattleWindowCommand();
 void BattleWindowUpkeep();  // close and skip from the dialog actions
-void DrawBattleOverlay();   // the loss numbers over the composed window and its explosions
+void DrawBattleOverlay();   // its explosions and loss numbers over the composed window
 bool BattleButtonEnabled(int32_t id);
 // Top-left corner of modifier slot 1..9 of the left (0) or right (1) grid, in the window.
 int32_t BattleGridSlotX(int screenSide, int slot);

@@ -29,6 +29,7 @@
 #include "screens/core/widgets.h"
 #include "screens/game/game_popups.h"
 #include "screens/game/game_screen.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // clang-format off
@@ -90,7 +91,6 @@ constexpr float TRAIT_ICON_X = 30, TRAIT_ICON_Y = 727, TRAIT_ICON_SIZE = 32;
 constexpr float SLOT_BAR_X = 194, SLOT_BAR_W = 130;
 constexpr float FIGURE_ROW_Y[3] = {694, 711, 728};
 constexpr float POP_LABEL_X = 359, POP_VALUE_X = 504, OUTPUT_LABEL_X = 523, OUTPUT_VALUE_X = 668;
-static const uint32_t TYPE_LINE_COLOUR[PLANET_TYPES] = {0xFFFFFF40, 0xFFFF4040, 0xFF8080FF};
 constexpr float DURATION_X = 196, DURATION_Y = 694, DURATION_VALUE_X = 340;
 constexpr float ANOMALY_BAR_X = 194, ANOMALY_BAR_Y = 710, ANOMALY_BAR_W = 148;
 // The right-hand column.
@@ -683,7 +683,7 @@ static void DrawPlanetType(const Planet& p) {
     snprintf(line, sizeof line, "%s %s", word, name);
   else
     snprintf(line, sizeof line, "%s %s", name, word);
-  DrawSmall(line, NAME_X, TYPE_Y, ALIGN_RIGHT, TYPE_LINE_COLOUR[type]);
+  DrawSmall(line, NAME_X, TYPE_Y, ALIGN_RIGHT, PlanetTypeLineColour(type));
 }
 
 static void DrawBuildingSlots(int16_t planet) {
@@ -825,7 +825,7 @@ static void DrawActionButtons() {
 static bool Pressed() { return gMouseButton[MOUSE_LEFT].Down; }
 
 static void DrawMenuButton() {
-  bool hovered = MouseOver == GAME_MENU && !gbPopup;
+  bool hovered = MouseOver == HOVER_MENU && !gbPopup;
   if (hovered && Pressed())
     DrawUi(MENU_PRESSED, MENU_PRESSED_X, MENU_PRESSED_Y, TINT_WHITE);
   else if (hovered)
@@ -836,7 +836,7 @@ static void DrawMenuButton() {
 
 static void DrawResearchRow(int player, int field) {
   float y = RESEARCH_ROW_Y + RESEARCH_ROW_STEP * float(field);
-  if (MouseOver == GAME_RESEARCH_FIELD + field) {
+  if (MouseOver == HOVER_RESEARCH_FIELD + field) {
     AreaRect a = ResearchFieldArea(field);
     DrawWhiteBox(float(a.Left), float(a.Top), float(a.Right - a.Left + 1) - 2 * FRAME_BORDER,
                  float(a.Bottom - a.Top + 1) - 2 * FRAME_BORDER, RESEARCH_HOVER_TINT);
@@ -883,7 +883,7 @@ static void DrawEndTurnButton() {
   bool human = IsHumanInTurn();
   bool usable = human && !gbBattle && !gbMoving;
   uint32_t tint = usable ? TINT_WHITE : TINT_DISABLED;
-  bool hovered = MouseOver == GAME_END_TURN;
+  bool hovered = MouseOver == HOVER_END_TURN;
   if (hovered && Pressed())
     DrawUi(END_TURN_PRESSED, END_TURN_PRESSED_X, END_TURN_PICTURE_Y, tint);
   else if (hovered)

@@ -22,7 +22,6 @@ constexpr int32_t OK_W = 140, OK_H = 18;
 constexpr float COLONISED_PICTURE_Y = 36, COLONISED_TEXT_Y = 119, COLONISED_TRAIT_LABEL_Y = 149;
 constexpr int32_t TRAIT_ICON_X = 124, TRAIT_ICON_Y = 163, TRAIT_ICON_SIZE = 32;
 constexpr float COLONISED_TRAIT_NAME_Y = 199;
-constexpr int32_t HOVER_PLANET_TRAIT = 1549;  // + the trait: its tooltip
 static const Button COLONISED_OK = {BUTTON_SMALL, 70, 219, OK_W, OK_H, TXT_ok, HOVER_POPUP_OK, true};
 // Research level and research trait: the picture and the message.
 constexpr float RESEARCH_PICTURE_Y = 12, RESEARCH_PICTURE_W = 155, RESEARCH_TEXT_Y = 94;
@@ -128,7 +127,7 @@ void HoverNoticePopup() {
     int16_t planet = ColonisedPlanet();
     int trait = planet >= 0 ? gPlanet[planet].Trait : PTRAIT_NONE;
     HoverRect(TRAIT_ICON_X, TRAIT_ICON_Y, TRAIT_ICON_X + TRAIT_ICON_SIZE, TRAIT_ICON_Y + TRAIT_ICON_SIZE,
-              true, HOVER_PLANET_TRAIT + trait, false);
+              true, HOVER_COLONISED_TRAIT + trait, false);
   }
   HoverButton(OkButton(), true);
 }

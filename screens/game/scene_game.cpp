@@ -11,6 +11,7 @@
 #include "rules/battle.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
+#include "screens/core/input.h"
 #include "screens/core/layers.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
@@ -232,6 +233,20 @@ static void GameKey(int key) {
     PlayGameSound(SND_TYPE);
     NextTurn();
   }
+}
+
+// A press on a cell that holds nothing or is not seen is a press on the map background.
+void GameScenePress() {
+  int32_t cell = MouseOver - HOVER_CELL;
+  if (MouseOver >= HOVER_CELL && cell < MAP_CELLS) {
+    const MapCell& c = gMap[cell];
+    bool empty = c.FleetNr == -1 && c.PlanetNr == -1 && c.StationNr == -1 && c.AnomalyNr == -1;
+    if (!c.Visible || empty) MouseOver = HOVER_MAP_BACKGROUND;
+  }
+  if (MouseOver != HOVER_MAP_BACKGROUND || !gMapScrolls) return;
+  gMapDragX = gCameraX + gMouseX;
+  gMapDragY = gCameraY + gMouseY;
+  gbMapDrag = true;
 }
 
 void GameSceneKey(int key) {

@@ -22,7 +22,7 @@ constexpr float RACE_START = 1536, RACE_TRAVEL = 512, RACE_W = 384, RACE_BOX_H =
 constexpr float FRAME_ALPHA = 128, FILL_ALPHA = 8, TEXT_ALPHA_PER_DEGREE = 2.8333333f;  // 255 / 90
 constexpr float END_TWEEN_DEGREES = 90;
 constexpr float DEGREES = 3.14159265358979f / 180.0f;
-static const Button BACK_BUTTON = {BUTTON_LARGE, 33, 708, 189, 33, TXT_back, 132, true};
+static const Button BACK_BUTTON = {BUTTON_LARGE, 33, 708, 189, 33, TXT_back, HOVER_BACK, true};
 // clang-format on
 
 static uint32_t WithAlpha(uint32_t rgb, int alpha) {

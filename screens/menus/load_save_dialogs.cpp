@@ -20,8 +20,6 @@
 #include "screens/menus/menus.h"
 
 // clang-format off
-constexpr int32_t LOAD_ROW = 1710, LOAD_BUTTON = 1728, LOAD_CANCEL = 1729;
-constexpr int32_t SAVE_ROW = 1730, SAVE_BUTTON = 1748, SAVE_CANCEL = 1749;
 constexpr float TITLE_Y = 8, HINT_Y = 34;
 // Row i lies at y = ROW_TOP + ROW_STEP * i; everything below is relative to the row.
 constexpr int32_t ROW_LEFT = 12, ROW_TOP = 54, ROW_STEP = 44, ROW_RIGHT = 388, ROW_HEIGHT = 40;
@@ -34,12 +32,12 @@ constexpr float NAME_X = 28, NAME_DROP = 10, DATE_X = 339, DATE_DROP = 9, EMPTY_
 constexpr uint32_t TEXT_WHITE = 0xFFFFFFFF, TEXT_CHOSEN = 0xFF00FF00, TEXT_EMPTY = 0xFF808080;
 constexpr int32_t SAVE_NAME_WIDTH = 240;
 static Button gLoadButtons[2] = {
-    {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_load, LOAD_BUTTON, false},
-    {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, LOAD_CANCEL, true},
+    {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_load, HOVER_LOAD_BUTTON, false},
+    {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, HOVER_LOAD_CANCEL, true},
 };
 static Button gSaveButtons[2] = {
-    {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_save, SAVE_BUTTON, false},
-    {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, SAVE_CANCEL, true},
+    {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_save, HOVER_SAVE_BUTTON, false},
+    {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, HOVER_SAVE_CANCEL, true},
 };
 // clang-format on
 
@@ -138,13 +136,13 @@ void OpenLoadDialog(int panelButton, int32_t centre) {
 }
 
 void DrawLoadDialog() {
-  DrawSlotDialog(TXT_sl_loadgame, TXT_sl_loadselectslot, LOAD_ROW, gLoadSlot, false);
+  DrawSlotDialog(TXT_sl_loadgame, TXT_sl_loadselectslot, HOVER_LOAD_ROW, gLoadSlot, false);
   gLoadButtons[0].Enabled = gLoadSlot != -1;
   for (const Button& b : gLoadButtons) DrawButton(&b);
 }
 
 void HoverLoadDialog() {
-  HoverRows(LOAD_ROW);
+  HoverRows(HOVER_LOAD_ROW);
   for (const Button& b : gLoadButtons) HoverButton(&b, true);
 }
 
@@ -172,10 +170,10 @@ static void ChooseLoadSlot(int row) {
 }
 
 void LoadDialogCommand() {
-  int row = RowOf(LOAD_ROW);
+  int row = RowOf(HOVER_LOAD_ROW);
   if (row >= 0) ChooseLoadSlot(row);
-  if (gCommand == LOAD_BUTTON) LoadChosenSlot();
-  if (gCommand == LOAD_CANCEL) Cancel();
+  if (gCommand == HOVER_LOAD_BUTTON) LoadChosenSlot();
+  if (gCommand == HOVER_LOAD_CANCEL) Cancel();
 }
 
 void LoadDialogConfirm() { LoadChosenSlot(); }
@@ -201,13 +199,13 @@ void OpenSaveDialog(int panelButton) {
 static bool SaveButtonEnabled() { return gSaveSlot != -1 && GameCanBeSavedNow(); }
 
 void DrawSaveDialog() {
-  DrawSlotDialog(TXT_sl_savegame, TXT_sl_saveselectslot, SAVE_ROW, gSaveSlot, true);
+  DrawSlotDialog(TXT_sl_savegame, TXT_sl_saveselectslot, HOVER_SAVE_ROW, gSaveSlot, true);
   gSaveButtons[0].Enabled = SaveButtonEnabled();
   for (const Button& b : gSaveButtons) DrawButton(&b);
 }
 
 void HoverSaveDialog() {
-  HoverRows(SAVE_ROW);
+  HoverRows(HOVER_SAVE_ROW);
   for (const Button& b : gSaveButtons) HoverButton(&b, true);
 }
 
@@ -244,10 +242,10 @@ static void ChooseSaveSlot(int row) {
 }
 
 void SaveDialogCommand() {
-  int row = RowOf(SAVE_ROW);
+  int row = RowOf(HOVER_SAVE_ROW);
   if (row >= 0) ChooseSaveSlot(row);
-  if (gCommand == SAVE_BUTTON) SaveChosenSlot();
-  if (gCommand == SAVE_CANCEL) Cancel();
+  if (gCommand == HOVER_SAVE_BUTTON) SaveChosenSlot();
+  if (gCommand == HOVER_SAVE_CANCEL) Cancel();
 }
 
 void SaveDialogConfirm() { SaveChosenSlot(); }

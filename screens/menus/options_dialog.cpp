@@ -17,7 +17,6 @@
 #include "screens/menus/menus.h"
 
 // clang-format off
-constexpr int32_t OPTIONS_FULL_SCREEN = 650, OPTIONS_WIDESCREEN = 655, OPTIONS_OK = 660;
 constexpr float TITLE_Y = 8;
 constexpr float VOLUME_BOX_X = 12, VOLUME_BOX_Y = 36, VOLUME_BOX_W = 326, VOLUME_BOX_H = 138, VOLUME_TITLE_Y = 42;
 constexpr uint32_t VOLUME_BOX_TINT = 0x80FFFFFF;
@@ -31,9 +30,9 @@ static const VolumeRow VOLUME_ROWS[2] = {
 };
 // The check boxes: control rectangle (x, y, w, h) and id.
 struct CheckPlace { int32_t X, Y, W, H, Id; int32_t Label; };
-static const CheckPlace FULL_SCREEN_BOX = {72, 198, 224, 40, OPTIONS_FULL_SCREEN, TXT_fullscreen};
-static const CheckPlace WIDESCREEN_BOX = {72, 246, 224, 40, OPTIONS_WIDESCREEN, TXT_widescreen};
-static const Button OK_BUTTON = {BUTTON_SMALL, 113, 298, 140, 18, TXT_ok, OPTIONS_OK, true};
+static const CheckPlace FULL_SCREEN_BOX = {72, 198, 224, 40, HOVER_OPTIONS_FULL_SCREEN, TXT_fullscreen};
+static const CheckPlace WIDESCREEN_BOX = {72, 246, 224, 40, HOVER_OPTIONS_WIDESCREEN, TXT_widescreen};
+static const Button OK_BUTTON = {BUTTON_SMALL, 113, 298, 140, 18, TXT_ok, HOVER_OPTIONS_OK, true};
 // clang-format on
 
 static void Click() { PlayGameSound(SND_CLICK_BUTTON); }
@@ -145,9 +144,9 @@ void OptionsDialogCommand() {
     if (gCommand == s->Id + 2) StepVolume(s, 1);
   }
   switch (gCommand) {
-    case OPTIONS_FULL_SCREEN: SwitchScreenMode(); break;
-    case OPTIONS_WIDESCREEN: ToggleWideScreen(); break;
-    case OPTIONS_OK:
+    case HOVER_OPTIONS_FULL_SCREEN: SwitchScreenMode(); break;
+    case HOVER_OPTIONS_WIDESCREEN: ToggleWideScreen(); break;
+    case HOVER_OPTIONS_OK:
       Click();
       ClosePopup();
       break;

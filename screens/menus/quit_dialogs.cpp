@@ -10,10 +10,9 @@
 #include "screens/menus/menus.h"
 
 // clang-format off
-constexpr int32_t QUIT_YES = 1704, QUIT_NO = 1705;
 static const Button QUIT_BUTTONS[2] = {
-    {BUTTON_SMALL, 24, 54, 120, 18, TXT_yes, QUIT_YES, true},
-    {BUTTON_SMALL, 156, 54, 120, 18, TXT_no, QUIT_NO, true},
+    {BUTTON_SMALL, 24, 54, 120, 18, TXT_yes, HOVER_QUIT_YES, true},
+    {BUTTON_SMALL, 156, 54, 120, 18, TXT_no, HOVER_QUIT_NO, true},
 };
 constexpr float QUESTION_Y = 28;
 constexpr float LINE_RISE = 6;  // half a line of the small font
@@ -48,9 +47,9 @@ static void Quit() {
 }
 
 void QuitDialogCommand() {
-  if (gCommand != QUIT_YES && gCommand != QUIT_NO) return;
+  if (gCommand != HOVER_QUIT_YES && gCommand != HOVER_QUIT_NO) return;
   PlayGameSound(SND_CLICK_BUTTON);
-  bool yes = gCommand == QUIT_YES;
+  bool yes = gCommand == HOVER_QUIT_YES;
   ClosePopup();
   if (yes) Quit();
 }

@@ -103,6 +103,10 @@ void SplashSceneStep() {
   }
 }
 
+void SplashSceneRelease(bool leftButton) {
+  if (leftButton) SkipSplashPicture();
+}
+
 void SplashSceneKey(int key) {
   if (key == KEY_RETURN || key == KEY_ESCAPE || key == KEY_SPACE) SkipSplashPicture();
 }

@@ -4,12 +4,12 @@
 #include "gfx/fade.h"
 #include "gfx/filetable.h"
 #include "platform/platform.h"
+#include "screens/core/control_ids.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
 #include "world/world.h"
 
 constexpr float END_TWEEN_END = 90, END_TWEEN_SPEED = 1;
-constexpr int32_t HOVER_BACK = 132;
 constexpr int RACE_PICTURES = 7;
 
 Tween gEndTween;

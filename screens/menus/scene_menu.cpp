@@ -201,6 +201,10 @@ void MainMenuSceneStep() {
 }
 
 // Enter and Space confirm, Escape cancels or asks whether to quit; both skip the credits.
+void MainMenuSceneRelease(bool) {
+  if (gbCredits) gbCreditsSkip = true;
+}
+
 void MainMenuSceneKey(int key) {
   if (SubScene != 2) return;
   bool confirm = key == KEY_RETURN || key == KEY_SPACE;

@@ -19,6 +19,7 @@
 #include "screens/core/scenes.h"
 #include "screens/core/widgets.h"
 #include "screens/setup/setup_screen.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // clang-format off
@@ -26,23 +27,19 @@ constexpr float TITLE_Y = 8;
 constexpr float FRAME_INSET = 16;  // a tooltip frame's outer size less its inner size
 
 // Colour choice: one swatch per colour in a line.
-constexpr int32_t COLOUR_SWATCH = 580;
 constexpr float SWATCH_X = 12, SWATCH_Y = 34, SWATCH_STEP = 36, SWATCH_INNER = 16;
 constexpr float SWATCH_BORDER_X = 13, SWATCH_BORDER_Y = 35, SWATCH_BORDER_SIZE = 30;
 constexpr int32_t SWATCH_HIT_LEFT = 14, SWATCH_HIT_TOP = 36, SWATCH_HIT_SIZE = 27;
 constexpr uint32_t SWATCH_ALPHA = 0x80, SWATCH_HOVERED_ALPHA = 0xA0, SWATCH_FRAME_ALPHA = 0x80;
 
 // Delete confirmation.
-constexpr int32_t DELETE_YES = 548, DELETE_NO = 549;
 constexpr float DELETE_TEXT_Y = 16;
 static const Button DELETE_BUTTONS[2] = {
-    {BUTTON_SMALL, 14, 54, 100, 18, TXT_yes, DELETE_YES, true},
-    {BUTTON_SMALL, 126, 54, 100, 18, TXT_no, DELETE_NO, true},
+    {BUTTON_SMALL, 14, 54, 100, 18, TXT_yes, HOVER_DELETE_YES, true},
+    {BUTTON_SMALL, 126, 54, 100, 18, TXT_no, HOVER_DELETE_NO, true},
 };
 
 // Race creation window.
-constexpr int32_t RACE_NAME = 710, RACE_TOOLTIP = 600, TRAIT_BOX = 200;
-constexpr int32_t RESET_TRAITS = 130, RANDOM_TRAITS = 131, RACE_OK = 596;
 constexpr float PORTRAIT_X = 15, PORTRAIT_Y = 39, PORTRAIT_SIZE = 202;
 constexpr int32_t PORTRAIT_RIGHT = 216, PORTRAIT_BOTTOM = 240;
 // The name box and the three choice boxes below it share their column.
@@ -59,7 +56,6 @@ static const ChoiceLine CHOICE_LINE[CHOICE_LINES] = {
     {144, TXT_preferredplanettype, PLANET_TYPES - 1},
     {198, TXT_credo, CREDOS - 1},
 };
-constexpr int32_t ARROW_DOWN = 590;  // line i: 590 + 2i down, 591 + 2i up
 constexpr int32_t ARROW_MINUS_X = 229, ARROW_PLUS_X = 578, ARROW_DROP = 8, ARROW_SIZE = 31;
 // The credo's description beside the boxes.
 constexpr float CREDO_BOX_X = 618, CREDO_BOX_Y = 36, CREDO_BOX_INNER = 192;
@@ -78,9 +74,9 @@ constexpr uint32_t TRAIT_BARRED = 0x20FF0000, TRAIT_BARRED_LABEL = 0x80FFFFFF, T
 constexpr float POINTS_BOX_X = 262, POINTS_BOX_Y = 576, POINTS_INNER_W = 298, POINTS_INNER_H = 16;
 constexpr float POINTS_LABEL_X = 272, POINTS_LABEL_Y = 587, POINTS_VALUE_X = 566, POINTS_VALUE_Y = 582;
 static const Button RACE_BUTTONS[3] = {
-    {BUTTON_SMALL, 82, 583, 140, 18, TXT_resettraits, RESET_TRAITS, true},
-    {BUTTON_SMALL, 616, 583, 140, 18, TXT_randomizetraits, RANDOM_TRAITS, true},
-    {BUTTON_SMALL, 349, 630, 140, 18, TXT_ok, RACE_OK, true},
+    {BUTTON_SMALL, 82, 583, 140, 18, TXT_resettraits, HOVER_RESET_TRAITS, true},
+    {BUTTON_SMALL, 616, 583, 140, 18, TXT_randomizetraits, HOVER_RANDOM_TRAITS, true},
+    {BUTTON_SMALL, 349, 630, 140, 18, TXT_ok, HOVER_RACE_OK, true},
 };
 
 constexpr uint32_t HOVER_TINT = 0x40FFFFFF, BOX_FRAME_TINT = 0x80FFFFFF, SQUARE_TINT = 0x40FFFFFF;
@@ -111,7 +107,7 @@ void DrawColourPopup() {
   DrawOpenPopupFrame();
   DrawTitle(TXT_choose_color);
   for (int k = 0; k < PLAYER_COLOURS; k++) {
-    bool hovered = MouseOver == COLOUR_SWATCH + k;
+    bool hovered = MouseOver == HOVER_COLOUR_SWATCH + k;
     float x = SWATCH_X + SWATCH_STEP * float(k);
     uint32_t rgb = PLAYER_PALETTE[k];
     DrawWhiteBox(x, SWATCH_Y, SWATCH_INNER, SWATCH_INNER,
@@ -134,7 +130,7 @@ void HoverColourPopup() {
   for (int k = 0; k < PLAYER_COLOURS; k++) {
     int32_t x = SWATCH_HIT_LEFT + int32_t(SWATCH_STEP) * k;
     HoverRect(x, SWATCH_HIT_TOP, x + SWATCH_HIT_SIZE, SWATCH_HIT_TOP + SWATCH_HIT_SIZE, true,
-              COLOUR_SWATCH + k, true);
+              HOVER_COLOUR_SWATCH + k, true);
   }
 }
 
@@ -147,7 +143,7 @@ static void TakeColour(int p, uint8_t colour) {
 }
 
 void ColourPopupCommand() {
-  int k = gCommand - COLOUR_SWATCH;
+  int k = gCommand - HOVER_COLOUR_SWATCH;
   if (k < 0 || k >= PLAYER_COLOURS || PopupClosing()) return;
   Click();
   if (gColourRow >= 0 && gColourRow < gNrPlayers) TakeColour(gColourRow, uint8_t(k));
@@ -168,8 +164,8 @@ void HoverDeletePopup() {
 }
 
 void DeletePopupCommand() {
-  if ((gCommand != DELETE_YES && gCommand != DELETE_NO) || PopupClosing()) return;
-  if (gCommand == DELETE_YES) {
+  if ((gCommand != HOVER_DELETE_YES && gCommand != HOVER_DELETE_NO) || PopupClosing()) return;
+  if (gCommand == HOVER_DELETE_YES) {
     PlayGameSound(SND_BUILDING_COLLAPSE);
     RemovePlayer(gDeleteRow);
   } else {
@@ -220,10 +216,10 @@ static bool CanStep(int line, int direction) {
 static void PlaceRaceArrows() {
   for (int line = 0; line < CHOICE_LINES; line++) {
     int32_t y = CHOICE_LINE[line].Y + ARROW_DROP;
-    gRaceArrows[2 * line] = {BUTTON_MINUS, ARROW_MINUS_X,         y,   ARROW_SIZE, ARROW_SIZE,
-                             -1,           ARROW_DOWN + 2 * line, true};
+    gRaceArrows[2 * line] = {
+        BUTTON_MINUS, ARROW_MINUS_X, y, ARROW_SIZE, ARROW_SIZE, -1, HOVER_RACE_ARROW + 2 * line, true};
     gRaceArrows[2 * line + 1] = {
-        BUTTON_PLUS, ARROW_PLUS_X, y, ARROW_SIZE, ARROW_SIZE, -1, ARROW_DOWN + 2 * line + 1, true};
+        BUTTON_PLUS, ARROW_PLUS_X, y, ARROW_SIZE, ARROW_SIZE, -1, HOVER_RACE_ARROW + 2 * line + 1, true};
   }
 }
 
@@ -238,9 +234,8 @@ void RaceCreationUpkeep() {
 
 static EditField RaceNameField() {
   int p = gConfiguredPlayer;
-  return EditField{FONT_LARGE,     gPlayer[p].Name, BOX_CENTRE_X,
-                   NAME_TEXT_Y,    ALIGN_CENTRE,    PlayerColourAt(p, 0xFF),
-                   NAME_MAX_WIDTH, NAME_MAX_LENGTH, true};
+  return EditField{FONT_LARGE,      gPlayer[p].Name, BOX_CENTRE_X,    NAME_TEXT_Y, ALIGN_CENTRE,
+                   PlayerColour(p), NAME_MAX_WIDTH,  NAME_MAX_LENGTH, true};
 }
 
 static void TraitPlace(int t, int32_t* x, int32_t* y) {
@@ -254,7 +249,7 @@ static void DrawTrait(int t) {
   int32_t ix, iy;
   TraitPlace(t, &ix, &iy);
   float x = float(ix), y = float(iy), w = float(TRAIT_W) - FRAME_INSET, h = float(TRAIT_H) - FRAME_INSET;
-  bool hovered = MouseOver == TRAIT_BOX + t;
+  bool hovered = MouseOver == HOVER_TRAIT + t;
   bool taken = gPlayer[p].Traits[t] != 0;
   bool open = !taken && CanChooseTrait(p, t);
   uint32_t label = taken || open ? TINT_WHITE : hovered ? TRAIT_BARRED_HOVERED : TRAIT_BARRED_LABEL;
@@ -278,11 +273,10 @@ static void DrawTrait(int t) {
 static void DrawNameBox() {
   int p = gConfiguredPlayer;
   float x = float(BOX_LEFT), y = float(NAME_TOP);
-  if (MouseOver == RACE_NAME) DrawWhiteBox(x, y, BOX_INNER_W, BOX_INNER_H, HOVER_TINT);
+  if (MouseOver == HOVER_RACE_NAME) DrawWhiteBox(x, y, BOX_INNER_W, BOX_INNER_H, HOVER_TINT);
   DrawTooltipFrame(x, y, BOX_INNER_W, BOX_INNER_H, BOX_FRAME_TINT);
   DrawLabelled(TXT_name, BOX_CENTRE_X, y + BOX_LABEL_DROP, ALIGN_CENTRE);
-  DrawText(&gFont[FONT_LARGE], gPlayer[p].Name, BOX_CENTRE_X, NAME_TEXT_Y, ALIGN_CENTRE,
-           PlayerColourAt(p, 0xFF));
+  DrawText(&gFont[FONT_LARGE], gPlayer[p].Name, BOX_CENTRE_X, NAME_TEXT_Y, ALIGN_CENTRE, PlayerColour(p));
 }
 
 static void DrawChoiceLine(int line) {
@@ -331,9 +325,9 @@ void DrawRaceCreation() {
 
 void HoverRaceCreation() {
   if (!HasConfiguredPlayer()) return;
-  HoverRect(BOX_LEFT, NAME_TOP, BOX_RIGHT, NAME_BOTTOM, true, RACE_NAME, true);
+  HoverRect(BOX_LEFT, NAME_TOP, BOX_RIGHT, NAME_BOTTOM, true, HOVER_RACE_NAME, true);
   // The race answers with its tooltip, silently, over its box and over the portrait.
-  int32_t race = RACE_TOOLTIP + gPlayer[gConfiguredPlayer].Race;
+  int32_t race = HOVER_RACE + gPlayer[gConfiguredPlayer].Race;
   int32_t raceTop = CHOICE_LINE[LINE_RACE].Y;
   HoverRect(BOX_LEFT, raceTop, BOX_RIGHT, raceTop + NAME_BOTTOM - NAME_TOP, true, race, false);
   HoverRect(int32_t(PORTRAIT_X), int32_t(PORTRAIT_Y), PORTRAIT_RIGHT, PORTRAIT_BOTTOM, true, race, false);
@@ -341,14 +335,14 @@ void HoverRaceCreation() {
   for (int t = 0; t < TRAITS; t++) {
     int32_t x, y;
     TraitPlace(t, &x, &y);
-    HoverRect(x, y, x + TRAIT_W - 1, y + TRAIT_H - 1, true, TRAIT_BOX + t, true);
+    HoverRect(x, y, x + TRAIT_W - 1, y + TRAIT_H - 1, true, HOVER_TRAIT + t, true);
   }
   for (const Button& b : RACE_BUTTONS) HoverButton(&b, true);
 }
 
 static void ArrowCommand(int32_t id) {
-  int line = (id - ARROW_DOWN) / 2;
-  int direction = (id - ARROW_DOWN) % 2 == 0 ? -1 : 1;
+  int line = (id - HOVER_RACE_ARROW) / 2;
+  int direction = (id - HOVER_RACE_ARROW) % 2 == 0 ? -1 : 1;
   if (!CanStep(line, direction)) {
     Refuse();
     return;
@@ -372,13 +366,13 @@ static void TraitCommand(int t) {
 void RaceCreationCommand() {
   if (!HasConfiguredPlayer() || PopupClosing()) return;
   int32_t id = gCommand;
-  if (id >= ARROW_DOWN && id < ARROW_DOWN + 2 * CHOICE_LINES) ArrowCommand(id);
-  if (id >= TRAIT_BOX && id < TRAIT_BOX + TRAITS) TraitCommand(id - TRAIT_BOX);
-  if (id == RESET_TRAITS) ClearTraits(gConfiguredPlayer);
-  if (id == RANDOM_TRAITS) RandomTraits(gConfiguredPlayer);
-  if (id == RESET_TRAITS || id == RANDOM_TRAITS || id == RACE_OK) Click();
-  if (id == RACE_OK) ClosePopup();
-  if (id == RACE_NAME) {
+  if (id >= HOVER_RACE_ARROW && id < HOVER_RACE_ARROW + 2 * CHOICE_LINES) ArrowCommand(id);
+  if (id >= HOVER_TRAIT && id < HOVER_TRAIT + TRAITS) TraitCommand(id - HOVER_TRAIT);
+  if (id == HOVER_RESET_TRAITS) ClearTraits(gConfiguredPlayer);
+  if (id == HOVER_RANDOM_TRAITS) RandomTraits(gConfiguredPlayer);
+  if (id == HOVER_RESET_TRAITS || id == HOVER_RANDOM_TRAITS || id == HOVER_RACE_OK) Click();
+  if (id == HOVER_RACE_OK) ClosePopup();
+  if (id == HOVER_RACE_NAME) {
     EditField field = RaceNameField();
     StartEdit(&field);
     Click();

@@ -21,6 +21,7 @@
 #include "screens/core/player_looks.h"
 #include "screens/core/scenes.h"
 #include "screens/core/widgets.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // A rectangle by its corner and outer size; hit tests take the pixels inside it.
@@ -29,10 +30,6 @@ struct Box {
 };
 
 // clang-format off
-constexpr int32_t SETUP_BACK = 132, SETUP_START = 133, MAP_CHOICE = 120, DENSITY_CHOICE = 125;
-constexpr int32_t ROW_SETTINGS = 530, ADD_HUMAN = 538, ADD_COMPUTER = 539, ROW_DELETE = 540;
-constexpr int32_t ROW_HUMAN = 550, ROW_COMPUTER = 560, ROW_COLOUR = 570, ROW_NAME = 700;
-constexpr int32_t RANDOM_ORDER_BOX = 525, TIP_BOX = 526;
 
 // The two framed columns: inner sizes, titled.
 constexpr float PLAYERS_BOX_X = 32, PLAYERS_BOX_Y = 32, PLAYERS_BOX_W = 640, PLAYERS_BOX_H = 603;
@@ -51,15 +48,15 @@ constexpr float CREDO_X = 204, CREDO_Y = 36;
 // Human and computer: the box, its label's centre, the area that answers the cursor.
 struct SideChoice { Box Frame; float LabelX; Box Hover; int32_t Label; int32_t Id; bool Human; };
 static const SideChoice SIDE_CHOICES[2] = {
-    {{110, 52, 93, 22}, 157, {112, 54, 89, 18}, TXT_human, ROW_HUMAN, true},
-    {{207, 52, 93, 22}, 253, {209, 54, 89, 18}, TXT_computer, ROW_COMPUTER, false},
+    {{110, 52, 93, 22}, 157, {112, 54, 89, 18}, TXT_human, HOVER_ROW_HUMAN, true},
+    {{207, 52, 93, 22}, 253, {209, 54, 89, 18}, TXT_computer, HOVER_ROW_COMPUTER, false},
 };
 // Settings (a human) or randomise (a computer), colour, delete; ids are per row.
 constexpr int ROW_BUTTON_SETTINGS = 0, ROW_BUTTON_DELETE = 2;
 static const Button ROW_BUTTONS[3] = {
-    {BUTTON_SMALL, 135, 82, 140, 18, TXT_settings, ROW_SETTINGS, true},
-    {BUTTON_SMALL, 116, 110, 81, 18, TXT_color, ROW_COLOUR, true},
-    {BUTTON_SMALL, 213, 110, 81, 18, TXT_delete, ROW_DELETE, true},
+    {BUTTON_SMALL, 135, 82, 140, 18, TXT_settings, HOVER_ROW_SETTINGS, true},
+    {BUTTON_SMALL, 116, 110, 81, 18, TXT_color, HOVER_ROW_COLOUR, true},
+    {BUTTON_SMALL, 213, 110, 81, 18, TXT_delete, HOVER_ROW_DELETE, true},
 };
 constexpr Box DELETE_GLOW = {211, 108, 85, 22};
 constexpr uint32_t DELETE_GLOW_TINT = 0x20FF0000;
@@ -70,8 +67,8 @@ constexpr int32_t DELETE_CENTRE_X = 153, DELETE_CENTRE_Y = 180, DELETE_ORIGIN_X 
 // The add-player row in the place of the next player's row.
 constexpr float ADD_TEXT_X = 153, ADD_TEXT_Y = 34;
 static const Button ADD_BUTTONS[2] = {
-    {BUTTON_SMALL, 83, 54, 140, 18, TXT_human, ADD_HUMAN, true},
-    {BUTTON_SMALL, 83, 84, 140, 18, TXT_computer, ADD_COMPUTER, true},
+    {BUTTON_SMALL, 83, 54, 140, 18, TXT_human, HOVER_ADD_HUMAN, true},
+    {BUTTON_SMALL, 83, 84, 140, 18, TXT_computer, HOVER_ADD_COMPUTER, true},
 };
 
 // Game options. The map size and density choices: a framed group with a title and four
@@ -79,8 +76,8 @@ static const Button ADD_BUTTONS[2] = {
 constexpr int CHOICES = 4;
 struct ChoiceGroup { Box Frame; float TitleY; int32_t Title; int32_t ChoiceY; int32_t Label[CHOICES]; int32_t FirstId; int16_t* Chosen; void (*Apply)(int choice); };
 static const ChoiceGroup CHOICE_GROUPS[2] = {
-    {{748, 75, 224, 210}, 81, TXT_mapsize, 105, {TXT_small, TXT_medium, TXT_large, TXT_custom}, MAP_CHOICE, &gMapSize, SetMapSize},
-    {{748, 297, 224, 149}, 303, TXT_planetdensity, 327, {TXT_pd_ritka, TXT_pd_kozepes, TXT_pd_suru, TXT_custom}, DENSITY_CHOICE, &gDensity, SetDensity},
+    {{748, 75, 224, 210}, 81, TXT_mapsize, 105, {TXT_small, TXT_medium, TXT_large, TXT_custom}, HOVER_MAP_CHOICE, &gMapSize, SetMapSize},
+    {{748, 297, 224, 149}, 303, TXT_planetdensity, 327, {TXT_pd_ritka, TXT_pd_kozepes, TXT_pd_suru, TXT_custom}, HOVER_DENSITY_CHOICE, &gDensity, SetDensity},
 };
 constexpr float GROUP_TITLE_X = 860;
 constexpr int32_t CHOICE_X[2] = {758, 862}, CHOICE_ROW_STEP = 26, CHOICE_W = 100, CHOICE_H = 22;
@@ -97,12 +94,12 @@ static const ValueLine VALUE_LINES[3] = {
 constexpr float VALUE_RIGHT = 925;
 struct OptionBox { int32_t X, Y, W, H, Id, Label; uint8_t* On; };
 static const OptionBox OPTION_BOXES[2] = {
-    {748, 458, 224, 40, RANDOM_ORDER_BOX, TXT_randomfollowsequence, &gRandomOrder},
-    {748, 502, 224, 40, TIP_BOX, TXT_showtipoftheday, &gShowTipOfTheDay},
+    {748, 458, 224, 40, HOVER_RANDOM_ORDER, TXT_randomfollowsequence, &gRandomOrder},
+    {748, 502, 224, 40, HOVER_SHOW_TIPS, TXT_showtipoftheday, &gShowTipOfTheDay},
 };
 static const Button SETUP_BUTTONS[2] = {
-    {BUTTON_LARGE, 32, 708, 200, 33, TXT_back, SETUP_BACK, true},
-    {BUTTON_LARGE, 792, 708, 200, 33, TXT_start, SETUP_START, true},
+    {BUTTON_LARGE, 32, 708, 200, 33, TXT_back, HOVER_BACK, true},
+    {BUTTON_LARGE, 792, 708, 200, 33, TXT_start, HOVER_SETUP_START, true},
 };
 
 // Highlights: a hovered box, the frames of choices and names, the labels of choices.
@@ -177,7 +174,7 @@ static EditField RowNameField(int p) {
                    float(PlayerRowX(p)) + NAME_X,
                    float(PlayerRowY(p)) + NAME_Y,
                    ALIGN_CENTRE,
-                   PlayerColourAt(p, 0xFF),
+                   PlayerColour(p),
                    NAME_MAX_WIDTH,
                    NAME_MAX_LENGTH,
                    false};
@@ -198,19 +195,19 @@ static void DrawPlayerRow(int p) {
   const Player& pl = gPlayer[p];
   int32_t x = PlayerRowX(p), y = PlayerRowY(p);
   float fx = float(x), fy = float(y);
-  DrawWhiteBox(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColourAt(p, ROW_FILL_ALPHA));
-  DrawTooltipFrame(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColourAt(p, ROW_FRAME_ALPHA));
+  DrawWhiteBox(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColour(p, ROW_FILL_ALPHA));
+  DrawTooltipFrame(fx, fy, ROW_INNER_W, ROW_INNER_H, PlayerColour(p, ROW_FRAME_ALPHA));
   bool mirrored = (p % 2 + p / 2) % 2 == 1;
   DrawPortrait(p, fx + PORTRAIT_X, fy + PORTRAIT_Y, PORTRAIT_SIZE, mirrored);
   Box name = Moved(NAME_BOX, x, y);
-  if (MouseOver == ROW_NAME + p) FillBox(name, HOVER_TINT);
+  if (MouseOver == HOVER_ROW_NAME + p) FillBox(name, HOVER_TINT);
   FrameBox(name, HOVER_TINT);
-  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, PlayerColourAt(p, 0xFF));
+  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, PlayerColour(p));
   DrawText(&gFont[FONT_SMALL], CredoName(pl.Credo), fx + CREDO_X, fy + CREDO_Y, ALIGN_CENTRE, TINT_WHITE);
   for (const SideChoice& c : SIDE_CHOICES) {
     Box b = Moved(c.Frame, x, y);
     DrawChoice(b, fx + c.LabelX, LangText(TextId(c.Label)), c.Id + p, (pl.IsHuman != 0) == c.Human,
-               PlayerColourAt(p, 0xFF));
+               PlayerColour(p));
   }
   for (int k = 0; k < 3; k++) {
     Button b = RowButton(p, k);
@@ -233,7 +230,7 @@ static void DrawAddPlayerRow() {
 
 static void HoverPlayerRow(int p) {
   int32_t x = PlayerRowX(p), y = PlayerRowY(p);
-  HoverBox(Moved(NAME_BOX, x, y), ROW_NAME + p);
+  HoverBox(Moved(NAME_BOX, x, y), HOVER_ROW_NAME + p);
   for (const SideChoice& c : SIDE_CHOICES) HoverBox(Moved(c.Hover, x, y), c.Id + p);
   for (int k = 0; k < 3; k++) {
     Button b = RowButton(p, k);
@@ -416,8 +413,8 @@ static void Leave(int32_t target) {
 }
 
 static void SetupCommands() {
-  if (gCommand == SETUP_BACK) Leave(LEAVE_MAIN_MENU);
-  if (gCommand == SETUP_START) {
+  if (gCommand == HOVER_BACK) Leave(LEAVE_MAIN_MENU);
+  if (gCommand == HOVER_SETUP_START) {
     FadeOutMusic(MUSIC_TITLE, true);
     Leave(LEAVE_NEW_GAME);
   }
@@ -428,13 +425,14 @@ static void SetupCommands() {
     *o.On = *o.On ? 0 : 1;
     Click();
   }
-  if (gCommand == ADD_HUMAN || gCommand == ADD_COMPUTER) AddPlayerCommand(gCommand == ADD_COMPUTER);
+  if (gCommand == HOVER_ADD_HUMAN || gCommand == HOVER_ADD_COMPUTER)
+    AddPlayerCommand(gCommand == HOVER_ADD_COMPUTER);
   if (StepSliderCommand()) return;
-  if (RowCommand(ROW_SETTINGS, SettingsCommand) || RowCommand(ROW_DELETE, DeleteCommand)) return;
-  if (RowCommand(ROW_HUMAN, [](int p) { MakeHuman(p, true); })) return;
-  if (RowCommand(ROW_COMPUTER, [](int p) { MakeHuman(p, false); })) return;
-  if (RowCommand(ROW_COLOUR, ColourCommand)) return;
-  RowCommand(ROW_NAME, EditName);
+  if (RowCommand(HOVER_ROW_SETTINGS, SettingsCommand) || RowCommand(HOVER_ROW_DELETE, DeleteCommand)) return;
+  if (RowCommand(HOVER_ROW_HUMAN, [](int p) { MakeHuman(p, true); })) return;
+  if (RowCommand(HOVER_ROW_COMPUTER, [](int p) { MakeHuman(p, false); })) return;
+  if (RowCommand(HOVER_ROW_COLOUR, ColourCommand)) return;
+  RowCommand(HOVER_ROW_NAME, EditName);
 }
 
 // ---- The popups' openings ---------------------------------------------------------------------

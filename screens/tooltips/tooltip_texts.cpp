@@ -16,6 +16,7 @@
 #include "rules/turns.h"
 #include "screens/core/player_looks.h"
 #include "screens/game/game_popups.h"
+#include "world/display_names.h"
 #include "world/world.h"
 
 // clang-format off
@@ -45,12 +46,7 @@ const int8_t SURVIVAL_TYPE[3] = {PLANET_LAVA, PLANET_WATER, PLANET_DESERT};  // 
 // clang-format on
 
 // Texts whose keys follow the game's numbering.
-static_assert(TXT_industry - TXT_environment == RES_INDUSTRY && TXT_empire - TXT_environment == RES_EMPIRE,
-              "field names in field order");
-static_assert(TXT_water - TXT_desert == PLANET_WATER && TXT_small - TXT_large == SIZE_SMALL,
-              "planet types and sizes in their order");
-static_assert(TXT_sacrifical_temple - TXT_factory == BUILDING_SACRIFICAL_TEMPLE - BUILDING_FACTORY,
-              "building names in building order");
+static_assert(TXT_small - TXT_large == SIZE_SMALL, "planet sizes in their order");
 static_assert(TXT_tooltip_escape - TXT_tooltip_fertility == TRAIT_ESCAPE, "trait tooltips in trait order");
 static_assert(TXT_tooltip_loyal - TXT_tooltip_ancientartifacts == PTRAIT_LOYAL - PTRAIT_ANCIENT_ARTIFACTS,
               "planet trait tooltips in trait order");
@@ -58,8 +54,6 @@ static_assert(TXT_tt_race_descr_mechanizedmenace - TXT_tt_race_descr_human == RA
               "race tooltips in race order");
 static_assert(TXT_tt_modicon_military_module - TXT_tt_modicon_warmonger == MOD_SSTATION_MILITARY_MODULE,
               "modifier tooltips in modifier order");
-static_assert(TXT_androidworkers3 - TXT_plannedliving1 == RTRAIT_ANDROID_WORKERS_3,
-              "research trait names in their order");
 
 static const char* SizeName(int size) {
   return size < PLANET_SIZES ? LangText(TextId(TXT_large + size)) : "";
@@ -311,7 +305,7 @@ static int ResearchTraitBonus(int group, int step) {
 static void PutResearchTraitEffect(TextOut* out, int rtrait, int group) {
   const int step = rtrait - RTRAIT_GROUP_FIRST[group];
   const TextId format = RTRAIT_TOOLTIP[group];
-  const char* name = LangText(TextId(TXT_plannedliving1 + rtrait));
+  const char* name = ResearchTraitName(rtrait);
   const int bonus = ResearchTraitBonus(group, step);
   switch (group) {
     case RGROUP_ANTIGRAV_CITIES:
@@ -440,31 +434,31 @@ struct ComposedTooltips {
 
 // clang-format off
 const PlainTooltips PLAIN_TOOLTIPS[] = {
-    {TT_TRAIT, TRAITS, TXT_tooltip_fertility},
-    {TT_RANDOM_ORDER, 1, TXT_tt_rfs},
-    {TT_SHOW_TIPS, 1, TXT_tt_stotd},
-    {TT_RACE, PLAYABLE_RACES, TXT_tt_race_descr_human},
-    {TT_END_TURN, 1, TXT_tt_endturn},
+    {HOVER_TRAIT, TRAITS, TXT_tooltip_fertility},
+    {HOVER_RANDOM_ORDER, 1, TXT_tt_rfs},
+    {HOVER_SHOW_TIPS, 1, TXT_tt_stotd},
+    {HOVER_RACE, PLAYABLE_RACES, TXT_tt_race_descr_human},
+    {HOVER_END_TURN, 1, TXT_tt_endturn},
 };
 
 const ComposedTooltips COMPOSED_TOOLTIPS[] = {
-    {TT_LAUNCH_COLONISER, 1, LaunchColoniserTooltip},
-    {TT_FOUND_COLONY, 1, FoundColonyTooltip},
-    {TT_CREATE_BASE, 1, CreateBaseTooltip},
-    {TT_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotTooltip},
-    {TT_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingTooltip},
-    {TT_MODULE_SLOT, 1, ModuleSlotTooltip},
-    {TT_MODULE_CHOICE, STATION_MODULES - 1, ModuleChoiceTooltip},
-    {TT_DELETE_MODULE, 1, DeleteModuleTooltip},
-    {TT_BUILDING_CHOICE, COMMON_BUILDINGS, BuildingChoiceTooltip},
-    {TT_SPECIAL_BUILDING, 1, SpecialBuildingTooltip},
-    {TT_RESEARCH_FIELD, RESEARCH_FIELDS, ResearchFieldTooltip},
-    {TT_PLANET_TRAIT, 1, PlanetTraitIconTooltip},
-    {TT_COLONISED_TRAIT + PTRAIT_ANCIENT_ARTIFACTS, PLANET_TRAITS - 1, ColonisedTraitTooltip},
-    {TT_LEFT_MODIFIER, MODIFIER_SLOTS, LeftModifierTooltip},
-    {TT_RIGHT_MODIFIER, MODIFIER_SLOTS, RightModifierTooltip},
-    {TT_RESEARCH_TRAIT, RTRAITS, ResearchTraitTooltip},
-    {TT_CELL, MAP_CELLS, CellTooltip},
+    {HOVER_LAUNCH_COLONISER, 1, LaunchColoniserTooltip},
+    {HOVER_FOUND_COLONY, 1, FoundColonyTooltip},
+    {HOVER_CREATE_BASE, 1, CreateBaseTooltip},
+    {HOVER_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotTooltip},
+    {HOVER_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingTooltip},
+    {HOVER_MODULE_SLOT, 1, ModuleSlotTooltip},
+    {HOVER_MODULE_CHOICE, STATION_MODULES - 1, ModuleChoiceTooltip},
+    {HOVER_DELETE_MODULE, 1, DeleteModuleTooltip},
+    {HOVER_BUILDING_CHOICE, COMMON_BUILDINGS, BuildingChoiceTooltip},
+    {HOVER_SPECIAL_BUILDING, 1, SpecialBuildingTooltip},
+    {HOVER_RESEARCH_FIELD, RESEARCH_FIELDS, ResearchFieldTooltip},
+    {HOVER_PLANET_TRAIT, 1, PlanetTraitIconTooltip},
+    {HOVER_COLONISED_TRAIT + PTRAIT_ANCIENT_ARTIFACTS, PLANET_TRAITS - 1, ColonisedTraitTooltip},
+    {HOVER_LEFT_MODIFIER, MODIFIER_SLOTS, LeftModifierTooltip},
+    {HOVER_RIGHT_MODIFIER, MODIFIER_SLOTS, RightModifierTooltip},
+    {HOVER_RESEARCH_TRAIT, RTRAITS, ResearchTraitTooltip},
+    {HOVER_CELL, MAP_CELLS, CellTooltip},
 };
 // clang-format on
 

@@ -15,7 +15,7 @@
 #include "world/world.h"
 
 // clang-format off
-constexpr int32_t EMPIRE_TRAIT_LAST = TT_EMPIRE_TRAIT + TRAITS - 1;
+constexpr int32_t EMPIRE_TRAIT_LAST = HOVER_EMPIRE_TRAIT + TRAITS - 1;
 constexpr float TOOLTIP_FADE_IN = 32, TOOLTIP_FADE_OUT = -32;  // alpha per logic step
 constexpr int32_t CURSOR_GAP = 24;     // between the cursor and the box, above or below
 constexpr int32_t FRAME_BORDER = 8;    // the frame around the text, on each side
@@ -42,7 +42,7 @@ static void CutTooltipLines() {
 
 void TooltipPass() {
   int32_t key = MouseOver;
-  if (key >= TT_EMPIRE_TRAIT && key <= EMPIRE_TRAIT_LAST) key -= TT_EMPIRE_TRAIT - TT_TRAIT;
+  if (key >= HOVER_EMPIRE_TRAIT && key <= EMPIRE_TRAIT_LAST) key -= HOVER_EMPIRE_TRAIT - HOVER_TRAIT;
   if (key != gTooltip.Key) gTooltipTween.Speed = TOOLTIP_FADE_OUT;
   if (gTooltipTween.Value >= 0) return;  // the old box is still fading out
   gTooltip.Shown = false;

@@ -100,11 +100,11 @@ TEST_F(GameScreen, ComputersTurnKeepsTheHumansPanels) {
   EXPECT_EQ(gLastHumanNr, Human);
   const Point research = Centre(ResearchFieldArea(RES_INDUSTRY));
   MoveTo(research);
-  EXPECT_EQ(MouseOver, GAME_OFF_MAP);
+  EXPECT_EQ(MouseOver, HOVER_OFF_MAP);
   MoveTo(Centre(EmpireDetailsButton()));
-  EXPECT_EQ(MouseOver, GAME_OFF_MAP);
+  EXPECT_EQ(MouseOver, HOVER_OFF_MAP);
   MoveTo(Centre(MenuArea()));
-  EXPECT_EQ(MouseOver, GAME_MENU);  // the menu answers anybody
+  EXPECT_EQ(MouseOver, HOVER_MENU);  // the menu answers anybody
   Click(research);
   EXPECT_EQ(gPlayer[Human].ResField, RES_WARFARE);
   ASSERT_TRUE(StepUntil([] { return IsHumanInTurn() && !gbPopup; }, 5000));
@@ -208,7 +208,7 @@ TEST_F(GameScreen, ResearchFieldAtTheHighestLevelIsNotSelectable) {
     int selections = Sounds(SND_CLICK_SELECTION), errors = Sounds(SND_ERROR);
     Point row = Centre(ResearchFieldArea(c.Field));
     MoveTo(row);
-    EXPECT_EQ(MouseOver, GAME_RESEARCH_FIELD + c.Field);
+    EXPECT_EQ(MouseOver, HOVER_RESEARCH_FIELD + c.Field);
     Click(row);
     EXPECT_EQ(me.ResField, c.Chosen ? c.Field : RES_ENVIRONMENT) << c.Field;
     EXPECT_EQ(Sounds(SND_CLICK_SELECTION), selections + (c.Chosen ? 1 : 0));

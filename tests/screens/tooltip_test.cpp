@@ -48,7 +48,7 @@ std::string Tip(int32_t key) {
   return text;
 }
 
-int32_t Cell(int16_t cell) { return TT_CELL + cell; }
+int32_t Cell(int16_t cell) { return HOVER_CELL + cell; }
 
 // ---------------------------------------------------------------------------------------------
 // A small world: player 0 (human, jack of all trades, prefers desert) in turn, players 1 and 2
@@ -177,7 +177,7 @@ TEST_F(TooltipTexts, MapCells) {
       {"own fleet with moves", NOTHING, Cell(FLEET), ""},
       {"own fleet without moves", [] { gFleet[gMap[FLEET].FleetNr].MovesLeft = 0; }, Cell(FLEET), ""},
       {"empty cell", NOTHING, Cell(EMPTY), ""},
-      {"a cell beyond the map", NOTHING, TT_CELL + 10 * 8, ""},
+      {"a cell beyond the map", NOTHING, HOVER_CELL + 10 * 8, ""},
       {"no game under way", [] { gAktPlayerNr = -1; }, Cell(OWN), ""},
   });
 }
@@ -185,69 +185,69 @@ TEST_F(TooltipTexts, MapCells) {
 TEST_F(TooltipTexts, ActionButtons) {
   auto select = [](int16_t cell) { return [cell] { gSelectedMapNr = cell; }; };
   CheckCases({
-      {"end turn", NOTHING, TT_END_TURN, "EndTurn"},
-      {"launch: usable", select(OWN), TT_LAUNCH_COLONISER, "Launch 1.50"},
+      {"end turn", NOTHING, HOVER_END_TURN, "EndTurn"},
+      {"launch: usable", select(OWN), HOVER_LAUNCH_COLONISER, "Launch 1.50"},
       {"launch: no city",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().BuildingDone[2] = 0;
        },
-       TT_LAUNCH_COLONISER, "LaunchNoCity"},
+       HOVER_LAUNCH_COLONISER, "LaunchNoCity"},
       {"launch: no city, too few people",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().BuildingDone[2] = 0;
          OwnPlanet().Population = 150;
        },
-       TT_LAUNCH_COLONISER, "LaunchLowPop"},
+       HOVER_LAUNCH_COLONISER, "LaunchLowPop"},
       {"launch: too few people",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().Population = 199;
        },
-       TT_LAUNCH_COLONISER, "LaunchLowPop"},
+       HOVER_LAUNCH_COLONISER, "LaunchLowPop"},
       {"launch: expansionists need no city",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().BuildingDone[2] = 0;
          Me().Credo = CREDO_EXPANSIONIST;
        },
-       TT_LAUNCH_COLONISER, "Launch 1.50"},
-      {"launch: nothing selected", NOTHING, TT_LAUNCH_COLONISER, "LaunchInfo"},
-      {"launch: another player's planet", select(ENEMY), TT_LAUNCH_COLONISER, "LaunchInfo"},
+       HOVER_LAUNCH_COLONISER, "Launch 1.50"},
+      {"launch: nothing selected", NOTHING, HOVER_LAUNCH_COLONISER, "LaunchInfo"},
+      {"launch: another player's planet", select(ENEMY), HOVER_LAUNCH_COLONISER, "LaunchInfo"},
       {"launch: a computer in turn",
        [] {
          gSelectedMapNr = OWN;
          Me().IsHuman = 0;
        },
-       TT_LAUNCH_COLONISER, "LaunchInfo"},
+       HOVER_LAUNCH_COLONISER, "LaunchInfo"},
       {"found colony: usable",
        [] {
          PutFleet(FREE, 0, 1, 0, 0);
          gSelectedMapNr = FREE;
        },
-       TT_FOUND_COLONY, "Found"},
+       HOVER_FOUND_COLONY, "Found"},
       {"found colony: at the planet limit",
        [] {
          PutFleet(FREE, 0, 1, 0, 0);
          gSelectedMapNr = FREE;
          Me().MaxPlanets = Me().NrPlanets;
        },
-       TT_FOUND_COLONY, "FoundLimit"},
-      {"found colony: no coloniser there", select(FREE), TT_FOUND_COLONY, "FoundInfo"},
-      {"create base: usable", select(FLEET), TT_CREATE_BASE, "Base"},
+       HOVER_FOUND_COLONY, "FoundLimit"},
+      {"found colony: no coloniser there", select(FREE), HOVER_FOUND_COLONY, "FoundInfo"},
+      {"create base: usable", select(FLEET), HOVER_CREATE_BASE, "Base"},
       {"create base: no coloniser",
        [] {
          gFleet[gMap[FLEET].FleetNr].NrShips[SHIP_COLONISER] = 0;
          gSelectedMapNr = FLEET;
        },
-       TT_CREATE_BASE, "BaseInfo"},
+       HOVER_CREATE_BASE, "BaseInfo"},
       {"create base: at the station limit",
        [] {
          gSelectedMapNr = FLEET;
          Me().NrStations = 3;
        },
-       TT_CREATE_BASE, "BaseLimit"},
+       HOVER_CREATE_BASE, "BaseLimit"},
   });
 }
 
@@ -255,65 +255,66 @@ TEST_F(TooltipTexts, PlanetAndStationPanels) {
   auto select = [](int16_t cell) { return [cell] { gSelectedMapNr = cell; }; };
   auto selectOwn = select(OWN);
   CheckCases({
-      {"slot 0", selectOwn, TT_BUILDING_SLOT, "TFactory"},
-      {"slot 2", selectOwn, TT_BUILDING_SLOT + 2, "TCity"},
-      {"empty slot", selectOwn, TT_BUILDING_SLOT + 3, "TSlot"},
+      {"slot 0", selectOwn, HOVER_BUILDING_SLOT, "TFactory"},
+      {"slot 2", selectOwn, HOVER_BUILDING_SLOT + 2, "TCity"},
+      {"empty slot", selectOwn, HOVER_BUILDING_SLOT + 3, "TSlot"},
       {"slot the planet lacks",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().NrSlots = 3;
        },
-       TT_BUILDING_SLOT + 3, ""},
-      {"another player's slot", select(ENEMY), TT_BUILDING_SLOT, ""},
-      {"nothing selected", NOTHING, TT_BUILDING_SLOT, ""},
-      {"demolish a building", selectOwn, TT_DELETE_BUILDING + 1, "TDemolish"},
-      {"demolish an empty slot", selectOwn, TT_DELETE_BUILDING + 3, ""},
-      {"module slot with a module", select(STATION), TT_MODULE_SLOT, "TFoundry"},
-      {"remove the module", select(STATION), TT_DELETE_MODULE, "TRemove"},
+       HOVER_BUILDING_SLOT + 3, ""},
+      {"another player's slot", select(ENEMY), HOVER_BUILDING_SLOT, ""},
+      {"nothing selected", NOTHING, HOVER_BUILDING_SLOT, ""},
+      {"demolish a building", selectOwn, HOVER_DELETE_BUILDING + 1, "TDemolish"},
+      {"demolish an empty slot", selectOwn, HOVER_DELETE_BUILDING + 3, ""},
+      {"module slot with a module", select(STATION), HOVER_MODULE_SLOT, "TFoundry"},
+      {"remove the module", select(STATION), HOVER_DELETE_MODULE, "TRemove"},
       {"module slot without a module",
        [] {
          gSelectedMapNr = STATION;
          gStation[gMap[STATION].StationNr].Module = MODULE_NONE;
        },
-       TT_MODULE_SLOT, "TModSlot"},
+       HOVER_MODULE_SLOT, "TModSlot"},
       {"remove without a module",
        [] {
          gSelectedMapNr = STATION;
          gStation[gMap[STATION].StationNr].Module = MODULE_NONE;
        },
-       TT_DELETE_MODULE, ""},
-      {"another player's station", select(ENEMY_STATION), TT_MODULE_SLOT, ""},
-      {"module choice 0", NOTHING, TT_MODULE_CHOICE, "TMilitary +12%"},
-      {"module choice 3", NOTHING, TT_MODULE_CHOICE + 3, "TDrones"},
-      {"building choice 1", NOTHING, TT_BUILDING_CHOICE + 1, "TLab"},
-      {"building choice 4", NOTHING, TT_BUILDING_CHOICE + 4, "TDepot +150"},
-      {"special building, jack of all trades", NOTHING, TT_SPECIAL_BUILDING, ""},
-      {"special building, unified", [] { Me().Credo = CREDO_UNIFIED; }, TT_SPECIAL_BUILDING, "THive"},
+       HOVER_DELETE_MODULE, ""},
+      {"another player's station", select(ENEMY_STATION), HOVER_MODULE_SLOT, ""},
+      {"module choice 0", NOTHING, HOVER_MODULE_CHOICE, "TMilitary +12%"},
+      {"module choice 3", NOTHING, HOVER_MODULE_CHOICE + 3, "TDrones"},
+      {"building choice 1", NOTHING, HOVER_BUILDING_CHOICE + 1, "TLab"},
+      {"building choice 4", NOTHING, HOVER_BUILDING_CHOICE + 4, "TDepot +150"},
+      {"special building, jack of all trades", NOTHING, HOVER_SPECIAL_BUILDING, ""},
+      {"special building, unified", [] { Me().Credo = CREDO_UNIFIED; }, HOVER_SPECIAL_BUILDING, "THive"},
       {"special building, alternate dimension", [] { Me().Credo = CREDO_ALTERNATE_DIMENSION; },
-       TT_SPECIAL_BUILDING, "TTemple"},
+       HOVER_SPECIAL_BUILDING, "TTemple"},
       {"planet trait icon",
        [] {
          gSelectedMapNr = OWN;
          OwnPlanet().Trait = PTRAIT_LOYAL;
        },
-       TT_PLANET_TRAIT, "Loyal"},
-      {"planet trait icon, no trait", selectOwn, TT_PLANET_TRAIT, ""},
-      {"colonised popup, first trait", NOTHING, TT_COLONISED_TRAIT + PTRAIT_ANCIENT_ARTIFACTS, "Artifacts"},
-      {"colonised popup, last trait", NOTHING, TT_COLONISED_TRAIT + PTRAIT_LOYAL, "Loyal"},
-      {"colonised popup, no trait", NOTHING, TT_COLONISED_TRAIT, ""},
+       HOVER_PLANET_TRAIT, "Loyal"},
+      {"planet trait icon, no trait", selectOwn, HOVER_PLANET_TRAIT, ""},
+      {"colonised popup, first trait", NOTHING, HOVER_COLONISED_TRAIT + PTRAIT_ANCIENT_ARTIFACTS,
+       "Artifacts"},
+      {"colonised popup, last trait", NOTHING, HOVER_COLONISED_TRAIT + PTRAIT_LOYAL, "Loyal"},
+      {"colonised popup, no trait", NOTHING, HOVER_COLONISED_TRAIT, ""},
   });
 }
 
 TEST_F(TooltipTexts, SetupControls) {
   CheckCases({
-      {"first trait", NOTHING, TT_TRAIT, "Fertility 40%"},
-      {"last trait", NOTHING, TT_TRAIT + TRAIT_ESCAPE, "Escape"},
-      {"random order", NOTHING, TT_RANDOM_ORDER, "RandomOrder"},
-      {"tip of the day", NOTHING, TT_SHOW_TIPS, "ShowTips"},
-      {"first race", NOTHING, TT_RACE, "Humans"},
-      {"last race", NOTHING, TT_RACE + RACE_MECHANIZED_MENACE, "Machines"},
-      {"the space monster's race", NOTHING, TT_RACE + RACE_SPACE_MONSTER, ""},
-      {"before a game", [] { gAktPlayerNr = -1; }, TT_TRAIT + 1, "Tolerant"},
+      {"first trait", NOTHING, HOVER_TRAIT, "Fertility 40%"},
+      {"last trait", NOTHING, HOVER_TRAIT + TRAIT_ESCAPE, "Escape"},
+      {"random order", NOTHING, HOVER_RANDOM_ORDER, "RandomOrder"},
+      {"tip of the day", NOTHING, HOVER_SHOW_TIPS, "ShowTips"},
+      {"first race", NOTHING, HOVER_RACE, "Humans"},
+      {"last race", NOTHING, HOVER_RACE + RACE_MECHANIZED_MENACE, "Machines"},
+      {"the space monster's race", NOTHING, HOVER_RACE + RACE_SPACE_MONSTER, ""},
+      {"before a game", [] { gAktPlayerNr = -1; }, HOVER_TRAIT + 1, "Tolerant"},
       {"nothing", NOTHING, 1, ""},
       {"map background", NOTHING, 1000, ""},
   });
@@ -340,11 +341,11 @@ TEST_F(TooltipTexts, ResearchFieldsBelowAndAtTheTop) {
     BuildWorld();
     Me().ResLevel[c.Field] = uint8_t(c.Level);
     Me().MaxShips = 600;
-    EXPECT_EQ(Tip(TT_RESEARCH_FIELD + c.Field), c.Want) << c.Field << " at " << c.Level;
+    EXPECT_EQ(Tip(HOVER_RESEARCH_FIELD + c.Field), c.Want) << c.Field << " at " << c.Level;
   }
   BuildWorld();
   gAktPlayerNr = -1;
-  EXPECT_EQ(Tip(TT_RESEARCH_FIELD), "");
+  EXPECT_EQ(Tip(HOVER_RESEARCH_FIELD), "");
 }
 
 TEST_F(TooltipTexts, ResearchTraitsWithTheirConditions) {
@@ -409,7 +410,7 @@ TEST_F(TooltipTexts, ResearchTraitsWithTheirConditions) {
     Me().RTraitUnlocked[group] = c.Unlocked;
     gParam.cond[c.RTrait][0] = c.Cond[0];
     gParam.cond[c.RTrait][1] = c.Cond[1];
-    EXPECT_EQ(Tip(TT_RESEARCH_TRAIT + c.RTrait), c.Want) << c.What;
+    EXPECT_EQ(Tip(HOVER_RESEARCH_TRAIT + c.RTrait), c.Want) << c.What;
   }
 }
 
@@ -421,11 +422,15 @@ TEST_F(TooltipTexts, BattleModifierGrids) {
     const char* Want;
   };
   const GridCase cases[] = {
-      {SIDE_DEFENDER, TT_LEFT_MODIFIER, "M-planet"},      {SIDE_DEFENDER, TT_LEFT_MODIFIER + 1, "M-banzai"},
-      {SIDE_DEFENDER, TT_LEFT_MODIFIER + 2, "M-module"},  {SIDE_DEFENDER, TT_LEFT_MODIFIER + 3, ""},
-      {SIDE_DEFENDER, TT_RIGHT_MODIFIER, "M-warmonger"},  {SIDE_DEFENDER, TT_RIGHT_MODIFIER + 1, "M-armada"},
-      {SIDE_DEFENDER, TT_RIGHT_MODIFIER + 8, ""},         {SIDE_ATTACKER, TT_LEFT_MODIFIER, "M-warmonger"},
-      {SIDE_ATTACKER, TT_RIGHT_MODIFIER + 2, "M-module"},
+      {SIDE_DEFENDER, HOVER_LEFT_MODIFIER, "M-planet"},
+      {SIDE_DEFENDER, HOVER_LEFT_MODIFIER + 1, "M-banzai"},
+      {SIDE_DEFENDER, HOVER_LEFT_MODIFIER + 2, "M-module"},
+      {SIDE_DEFENDER, HOVER_LEFT_MODIFIER + 3, ""},
+      {SIDE_DEFENDER, HOVER_RIGHT_MODIFIER, "M-warmonger"},
+      {SIDE_DEFENDER, HOVER_RIGHT_MODIFIER + 1, "M-armada"},
+      {SIDE_DEFENDER, HOVER_RIGHT_MODIFIER + 8, ""},
+      {SIDE_ATTACKER, HOVER_LEFT_MODIFIER, "M-warmonger"},
+      {SIDE_ATTACKER, HOVER_RIGHT_MODIFIER + 2, "M-module"},
   };
   for (const GridCase& c : cases) {
     BuildWorld();
@@ -449,9 +454,9 @@ TEST_F(TooltipTexts, FaultyTextsNeitherCrashNorGarble) {
   ReadLanguage(&fs);
   BuildWorld();
   EXPECT_EQ(Tip(Cell(FREE)), "Known Small Desert|Similar");
-  EXPECT_EQ(Tip(TT_END_TURN), "End %s of %n turn");
-  EXPECT_EQ(Tip(TT_RESEARCH_FIELD + RES_INDUSTRY), "TInd|Level Ind 1|+10% ships");
-  EXPECT_EQ(Tip(TT_TRAIT + TRAIT_FEROCITY), "");  // not in the file
+  EXPECT_EQ(Tip(HOVER_END_TURN), "End %s of %n turn");
+  EXPECT_EQ(Tip(HOVER_RESEARCH_FIELD + RES_INDUSTRY), "TInd|Level Ind 1|+10% ships");
+  EXPECT_EQ(Tip(HOVER_TRAIT + TRAIT_FEROCITY), "");  // not in the file
   EXPECT_NE(log.Text().find("'tt_planet_known'"), std::string::npos) << log.Text();
 }
 
@@ -504,7 +509,7 @@ class TooltipPassTest : public TooltipTexts {
 };
 
 TEST_F(TooltipPassTest, FadesInAFewStepsAfterRestOver8Steps) {
-  MouseOver = TT_END_TURN;
+  MouseOver = HOVER_END_TURN;
   Frame();
   EXPECT_STREQ(ShownTooltipText(), "EndTurn");  // composed at once, still invisible
   EXPECT_FALSE(Visible());
@@ -518,9 +523,9 @@ TEST_F(TooltipPassTest, FadesInAFewStepsAfterRestOver8Steps) {
 }
 
 TEST_F(TooltipPassTest, OldBoxFadesOutBeforeTheNextIsComposed) {
-  Rest(TT_END_TURN);
+  Rest(HOVER_END_TURN);
   ASSERT_EQ(gTooltipTween.Value, 255);
-  MouseOver = TT_LAUNCH_COLONISER;
+  MouseOver = HOVER_LAUNCH_COLONISER;
   Frame();  // the pass sees another control: the old box starts fading
   int frames = 0;
   while (strcmp(ShownTooltipText(), "EndTurn") == 0 && frames < 20) {
@@ -535,7 +540,7 @@ TEST_F(TooltipPassTest, OldBoxFadesOutBeforeTheNextIsComposed) {
 }
 
 TEST_F(TooltipPassTest, EmptySpaceLetsTheBoxFadeOut) {
-  Rest(TT_END_TURN);
+  Rest(HOVER_END_TURN);
   MouseOver = 1;
   Frame();
   int frames = 0;
@@ -551,40 +556,40 @@ TEST_F(TooltipPassTest, EmptySpaceLetsTheBoxFadeOut) {
 
 TEST_F(TooltipPassTest, EmpireDetailTraitsShareTheSetupTexts) {
   for (int t : {TRAIT_FERTILITY, TRAIT_TOLERANT, TRAIT_ESCAPE}) {
-    Rest(TT_EMPIRE_TRAIT + t);
+    Rest(HOVER_EMPIRE_TRAIT + t);
     const std::string shown = ShownTooltipText();
     Rest(1);
-    Rest(TT_TRAIT + t);
+    Rest(HOVER_TRAIT + t);
     EXPECT_EQ(shown, ShownTooltipText()) << t;
     EXPECT_NE(shown, "");
     Rest(1);
   }
-  Rest(TT_EMPIRE_TRAIT + TRAITS);  // 320 is no trait
+  Rest(HOVER_EMPIRE_TRAIT + TRAITS);  // 320 is no trait
   EXPECT_STREQ(ShownTooltipText(), "");
 }
 
 // A demolished building's tooltip goes away at once instead of standing over the empty slot.
 TEST_F(TooltipPassTest, RebuildAfterACommand) {
   gSelectedMapNr = OWN;
-  Rest(TT_DELETE_BUILDING);
+  Rest(HOVER_DELETE_BUILDING);
   ASSERT_STREQ(ShownTooltipText(), "TDemolish");
   EmptySlot(OwnPlanet(), 0);
   RebuildTooltip();
-  MouseOver = TT_DELETE_BUILDING;
+  MouseOver = HOVER_DELETE_BUILDING;
   int frames = 0;
   while (Visible() && frames < 20) {
     Frame();
     frames++;
   }
   EXPECT_EQ(frames, 8);
-  Rest(TT_DELETE_BUILDING);
+  Rest(HOVER_DELETE_BUILDING);
   EXPECT_STREQ(ShownTooltipText(), "");
-  Rest(TT_BUILDING_SLOT);
+  Rest(HOVER_BUILDING_SLOT);
   EXPECT_STREQ(ShownTooltipText(), "TSlot");
 }
 
 TEST_F(TooltipPassTest, LeavingASceneHidesTheText) {
-  Rest(TT_END_TURN);
+  Rest(HOVER_END_TURN);
   HideTooltip();
   EXPECT_STREQ(ShownTooltipText(), "");
   EXPECT_FALSE(Visible());
@@ -703,9 +708,9 @@ TEST_F(ShippedTooltips, EnglishAndHungarianRows) {
     Me().RTrait[RGROUP_PLANNED_LIVING] = RTRAIT_PLANNED_LIVING_1;
     gParam.cond[RTRAIT_PLANNED_LIVING_1][0] = RES_ENVIRONMENT * 100 + 2;
     gParam.cond[RTRAIT_PLANNED_LIVING_1][1] = RES_INDUSTRY * 100 + 5;
-    EXPECT_EQ(Tip(TT_RESEARCH_TRAIT + RTRAIT_PLANNED_LIVING_1), r.Trait) << r.Code;
+    EXPECT_EQ(Tip(HOVER_RESEARCH_TRAIT + RTRAIT_PLANNED_LIVING_1), r.Trait) << r.Code;
     gSelectedMapNr = OWN;
-    EXPECT_EQ(Tip(TT_LAUNCH_COLONISER), r.Launch) << r.Code;
+    EXPECT_EQ(Tip(HOVER_LAUNCH_COLONISER), r.Launch) << r.Code;
   }
 }
 
@@ -757,7 +762,7 @@ void CheckEveryKey(FitCheck* fit, int p) {
   gAktPlayerNr = p;
   gPlayer[p].IsHuman = 1;
   UpdateVisibility();
-  for (int32_t key = 0; key < TT_CELL; key++) fit->Check(key);
+  for (int32_t key = 0; key < HOVER_CELL; key++) fit->Check(key);
   for (int16_t cell = 0; cell < gListMap.NrElem; cell++) fit->Check(Cell(cell));
   // The panels of each of his planets, stations and fleets, selected in turn; the first planet
   // once more with the widest buildings of the language and a trait.
@@ -768,8 +773,8 @@ void CheckEveryKey(FitCheck* fit, int p) {
                (m.FleetNr >= 0 && gFleet[m.FleetNr].Owner == p);
     if (!own) continue;
     gSelectedMapNr = cell;
-    for (int32_t key = TT_LAUNCH_COLONISER; key < TT_RESEARCH_FIELD; key++) fit->Check(key);
-    fit->Check(TT_PLANET_TRAIT);
+    for (int32_t key = HOVER_LAUNCH_COLONISER; key < HOVER_RESEARCH_FIELD; key++) fit->Check(key);
+    fit->Check(HOVER_PLANET_TRAIT);
   }
   int16_t home = gPlayer[p].HomePlanetNr;
   if (home >= 0 && gPlanet[home].Owner == p) {
@@ -780,18 +785,18 @@ void CheckEveryKey(FitCheck* fit, int p) {
     gSelectedMapNr = -1;
     fit->Check(Cell(planet.MapNr));
     gSelectedMapNr = planet.MapNr;
-    for (int32_t key = TT_BUILDING_SLOT; key < TT_MODULE_SLOT; key++) fit->Check(key);
-    fit->Check(TT_PLANET_TRAIT);
+    for (int32_t key = HOVER_BUILDING_SLOT; key < HOVER_MODULE_SLOT; key++) fit->Check(key);
+    fit->Check(HOVER_PLANET_TRAIT);
   }
   // Every research trait with its conditions, every battle modifier in a grid.
   memset(gPlayer[p].RTraitUnlocked, 0, sizeof gPlayer[p].RTraitUnlocked);
-  for (int r = 0; r < RTRAITS; r++) fit->Check(TT_RESEARCH_TRAIT + r);
+  for (int r = 0; r < RTRAITS; r++) fit->Check(HOVER_RESEARCH_TRAIT + r);
   for (int first : {0, MODIFIERS - 9}) {
     for (int side = 0; side < BATTLE_SIDES; side++)
       for (int m = 0; m < MODIFIERS; m++) gBattleInfo.ModOn[side][m] = m >= first;
     for (int k = 0; k < 9; k++) {
-      fit->Check(TT_LEFT_MODIFIER + k);
-      fit->Check(TT_RIGHT_MODIFIER + k);
+      fit->Check(HOVER_LEFT_MODIFIER + k);
+      fit->Check(HOVER_RIGHT_MODIFIER + k);
     }
   }
 }
@@ -809,9 +814,9 @@ TEST_F(ShippedTooltips, EveryTooltipOfALargeGameFitsTheScreen) {
   ASSERT_TRUE(StartHeadlessGame(11, setup));
   RunHeadless(80, 4000000);
   DetachHeadless();
-  const int32_t withText[] = {TT_RANDOM_ORDER,        TT_SHOW_TIPS,    TT_END_TURN,
-                              TT_LAUNCH_COLONISER,    TT_FOUND_COLONY, TT_CREATE_BASE,
-                              TT_SPECIAL_BUILDING - 1};
+  const int32_t withText[] = {HOVER_RANDOM_ORDER,        HOVER_SHOW_TIPS,    HOVER_END_TURN,
+                              HOVER_LAUNCH_COLONISER,    HOVER_FOUND_COLONY, HOVER_CREATE_BASE,
+                              HOVER_SPECIAL_BUILDING - 1};
   for (const char* language : {"eng", "hun"}) {
     UseLanguage(language);
     FitCheck fit;
@@ -820,12 +825,12 @@ TEST_F(ShippedTooltips, EveryTooltipOfALargeGameFitsTheScreen) {
       if (!gPlayer[p].Alive) continue;
       CheckEveryKey(&fit, p);
       for (int32_t key : withText) EXPECT_NE(Tip(key), "") << language << " key " << key;
-      for (int i = 0; i < TRAITS; i++) EXPECT_NE(Tip(TT_TRAIT + i), "") << language;
-      for (int i = 0; i < PLAYABLE_RACES; i++) EXPECT_NE(Tip(TT_RACE + i), "") << language;
-      for (int i = 0; i < STATION_MODULES - 1; i++) EXPECT_NE(Tip(TT_MODULE_CHOICE + i), "") << language;
-      for (int i = 0; i < RESEARCH_FIELDS; i++) EXPECT_NE(Tip(TT_RESEARCH_FIELD + i), "") << language;
-      for (int i = 1; i < PLANET_TRAITS; i++) EXPECT_NE(Tip(TT_COLONISED_TRAIT + i), "") << language;
-      for (int i = 0; i < RTRAITS; i++) EXPECT_NE(Tip(TT_RESEARCH_TRAIT + i), "") << language;
+      for (int i = 0; i < TRAITS; i++) EXPECT_NE(Tip(HOVER_TRAIT + i), "") << language;
+      for (int i = 0; i < PLAYABLE_RACES; i++) EXPECT_NE(Tip(HOVER_RACE + i), "") << language;
+      for (int i = 0; i < STATION_MODULES - 1; i++) EXPECT_NE(Tip(HOVER_MODULE_CHOICE + i), "") << language;
+      for (int i = 0; i < RESEARCH_FIELDS; i++) EXPECT_NE(Tip(HOVER_RESEARCH_FIELD + i), "") << language;
+      for (int i = 1; i < PLANET_TRAITS; i++) EXPECT_NE(Tip(HOVER_COLONISED_TRAIT + i), "") << language;
+      for (int i = 0; i < RTRAITS; i++) EXPECT_NE(Tip(HOVER_RESEARCH_TRAIT + i), "") << language;
     }
     EXPECT_GT(fit.Composed, 1000) << language;
     printf("%s: %d tooltips, widest %d pixels (key %d), tallest %d pixels (key %d)\n", language, fit.Composed,
@@ -951,20 +956,20 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
 // the battle modifiers and the map cells. Each box must lie inside the screen.
 TEST_F(TooltipDrawing, SheetsOfEveryKindOfBox) {
   std::vector<int32_t> keys;
-  for (int i = 0; i < TRAITS; i++) keys.push_back(TT_TRAIT + i);
-  for (int i = 0; i < PLAYABLE_RACES; i++) keys.push_back(TT_RACE + i);
-  for (int i = 0; i < RESEARCH_FIELDS; i++) keys.push_back(TT_RESEARCH_FIELD + i);
-  for (int i = 0; i < RTRAITS; i++) keys.push_back(TT_RESEARCH_TRAIT + i);
-  for (int i = 0; i < 4; i++) keys.push_back(TT_BUILDING_SLOT + i);
-  for (int i = 0; i < 5; i++) keys.push_back(TT_BUILDING_CHOICE + i);
-  for (int i = 0; i < 4; i++) keys.push_back(TT_MODULE_CHOICE + i);
-  for (int32_t k :
-       {TT_RANDOM_ORDER, TT_SHOW_TIPS, TT_END_TURN, TT_LAUNCH_COLONISER, TT_FOUND_COLONY, TT_CREATE_BASE,
-        TT_DELETE_BUILDING, TT_MODULE_SLOT, TT_DELETE_MODULE, TT_SPECIAL_BUILDING})
+  for (int i = 0; i < TRAITS; i++) keys.push_back(HOVER_TRAIT + i);
+  for (int i = 0; i < PLAYABLE_RACES; i++) keys.push_back(HOVER_RACE + i);
+  for (int i = 0; i < RESEARCH_FIELDS; i++) keys.push_back(HOVER_RESEARCH_FIELD + i);
+  for (int i = 0; i < RTRAITS; i++) keys.push_back(HOVER_RESEARCH_TRAIT + i);
+  for (int i = 0; i < 4; i++) keys.push_back(HOVER_BUILDING_SLOT + i);
+  for (int i = 0; i < 5; i++) keys.push_back(HOVER_BUILDING_CHOICE + i);
+  for (int i = 0; i < 4; i++) keys.push_back(HOVER_MODULE_CHOICE + i);
+  for (int32_t k : {HOVER_RANDOM_ORDER, HOVER_SHOW_TIPS, HOVER_END_TURN, HOVER_LAUNCH_COLONISER,
+                    HOVER_FOUND_COLONY, HOVER_CREATE_BASE, HOVER_DELETE_BUILDING, HOVER_MODULE_SLOT,
+                    HOVER_DELETE_MODULE, HOVER_SPECIAL_BUILDING})
     keys.push_back(k);
-  for (int i = 0; i < 9; i++) keys.push_back(TT_LEFT_MODIFIER + i);
-  for (int i = 0; i < 8; i++) keys.push_back(TT_RIGHT_MODIFIER + i);
-  for (int i = 1; i < PLANET_TRAITS; i++) keys.push_back(TT_COLONISED_TRAIT + i);
+  for (int i = 0; i < 9; i++) keys.push_back(HOVER_LEFT_MODIFIER + i);
+  for (int i = 0; i < 8; i++) keys.push_back(HOVER_RIGHT_MODIFIER + i);
+  for (int i = 1; i < PLANET_TRAITS; i++) keys.push_back(HOVER_COLONISED_TRAIT + i);
   for (int16_t c : {OWN, ENEMY, FREE, FREE_WATER, STATION, ENEMY_STATION, ANOMALY}) keys.push_back(Cell(c));
   const std::string folder = std::string(ORBELUNE_TEST_WORK) + "/tooltips";
   mkdir(folder.c_str(), 0755);
@@ -1019,7 +1024,7 @@ TEST_F(TooltipInTheGame, ControlsAndCellsUnderTheCursor) {
   ToHumansTurn();
   MoveTo({940, 720});  // the end-turn button
   Step(20);
-  EXPECT_EQ(MouseOver, TT_END_TURN);
+  EXPECT_EQ(MouseOver, HOVER_END_TURN);
   EXPECT_STREQ(ShownTooltipText(), LangText(TXT_tt_endturn));
   EXPECT_EQ(gTooltipTween.Value, 255);
 
