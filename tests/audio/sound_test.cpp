@@ -20,7 +20,7 @@
 #include "platform/audio.h"
 #include "platform/fake_audio.h"
 #include "support/test_support.h"
-#include "tools/datagen/oggio.h"
+#include "tools/datagen/sound/oggio.h"
 
 namespace {
 

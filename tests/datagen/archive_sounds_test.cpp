@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/datagen/archive_pictures.h"
-#include "tools/datagen/oggio.h"
+#include "tools/datagen/sound/oggio.h"
 
 namespace {
 
