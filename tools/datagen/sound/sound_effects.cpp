@@ -1,6 +1,7 @@
 // The 29 sound effects: the interface's clicks and popups, the events of the map, and the
 // battles' lasers and explosions (four of each, each its own). Every effect starts and ends in
-// silence and is brought to the same loudness before it is encoded.
+// silence and is brought to the momentary loudness of its kind before it is encoded: the
+// interface quietest, then the shots, the map's events, the explosions and the rewards.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -11,7 +12,18 @@
 
 namespace {
 
-constexpr float EFFECT_LOUDNESS_DB = -15.0f;
+// Momentary loudness (M-max, LUFS) by kind.
+constexpr float INTERFACE_LUFS = -21.0f;
+constexpr float CLICK_LUFS = -20.0f;
+constexpr float HOVER_LUFS = CLICK_LUFS - 3.0f;  // heard far more often than the click
+constexpr float SELECTION_LUFS = -20.5f;
+constexpr float EVENT_LUFS = -18.0f;
+constexpr float MOVE_LUFS = -18.6f;  // the most repeated event: a step of every move
+constexpr float REWARD_LUFS = -16.0f;
+constexpr float EXPLOSION_LUFS = -17.0f;
+constexpr float SHOT_LUFS = -21.0f;  // many a second in a battle, under the explosions
+constexpr float SHOT_SOFTEN_HZ = 7000.0f;
+constexpr double DRY_FADE = 0.04;  // every voice of an explosion fades this long at its end
 constexpr float EFFECT_QUALITY = 0.7f;
 constexpr double TWO_PI = 2.0 * SYNTH_PI;
 
@@ -67,6 +79,7 @@ struct Grains {
   float LowHz, HighHz;  // their band
   double Length;        // seconds each
   float Loudness;
+  double Fade;  // seconds each fades out at its end
 };
 
 void AddGrains(Wave& w, const Grains& g, SynthRandom& rnd) {
@@ -84,7 +97,7 @@ void AddGrains(Wave& w, const Grains& g, SynthRandom& rnd) {
     for (int i = 0; i < count; i++) {
       double t = double(i) / SYNTH_RATE;
       band.Run(rnd.Uniform());
-      float v = band.Band * amp * Ramp(t, 0.001) * Decay(t, g.Length * 0.3);
+      float v = band.Band * amp * Ramp(t, 0.001) * Decay(t, g.Length * 0.3) * Ramp(g.Length - t, g.Fade);
       AddAt(w, first + i, v * gl, v * gr, false);
     }
   }
@@ -101,8 +114,8 @@ Note Struck(double start, double length, float velocity, float pan, float bright
   return n;
 }
 
-void Emit(DataSet& out, const char* name, Wave w) {
-  FinishEffect(w, EFFECT_LOUDNESS_DB);
+void Emit(DataSet& out, const char* name, Wave w, float lufs) {
+  FinishEffect(w, lufs);
   AddOgg(out, std::string("sfx\\") + name + ".ogg", w, EFFECT_QUALITY);
 }
 
@@ -142,10 +155,11 @@ Wave Type() {
   Svf snap;
   snap.Set(2500.0f, 0.8f);
   Osc thock;
-  return Mono(0.045, [&](int, double t) {
+  return Mono(0.06, [&](int, double t) {
     snap.Run(rnd.Uniform());
-    float tap = 0.7f * snap.High * Decay(t, 0.003);
-    return tap + 0.5f * thock.Sine(240.0 * (1.0 + 0.3 * std::exp(-t / 0.003))) * Decay(t, 0.008);
+    float tap = 0.5f * snap.Band * Decay(t, 0.006) * Ramp(t, 0.0005);
+    return tap +
+           0.5f * thock.Sine(240.0 * (1.0 + 0.3 * std::exp(-t / 0.003))) * Decay(t, 0.014) * Ramp(t, 0.001);
   });
 }
 
@@ -220,7 +234,7 @@ Wave BuildingCollapse() {
     *l = 6.0f * rumbleL.Low(rnd.Uniform()) * env + g;
     *r = 6.0f * rumbleR.Low(rnd.Uniform()) * env + g;
   });
-  AddGrains(w, {45, 0.02, 1.1, 700, 3200, 0.05, 0.8f}, rnd);
+  AddGrains(w, {45, 0.02, 1.1, 700, 3200, 0.05, 0.8f, 0.01}, rnd);
   return w;
 }
 
@@ -330,21 +344,23 @@ Wave ResearchComplete() {
   return Roomy(w, 0.5, 0.5f, 0.35f);
 }
 
+// One step of a fleet's move, started again every third of a second while the fleet flies: a
+// quick whoosh that is loud at once, gone before the next step, and sweeps left to right in
+// its own time, over a short low push.
 Wave SpaceshipMove() {
   SynthRandom rnd(33);
   Svf band, dull;
-  dull.Set(500.0f, 0.9f);
+  dull.Set(400.0f, 0.9f);
   Osc hum;
-  const double length = 0.6;
+  const double length = 0.27, sweep = 0.12;
   return Stereo(length, [&](int i, double t, float* l, float* r) {
-    double x = t / length;
-    if (i % 32 == 0)
-      band.Set(float(x < 0.45 ? Glide(x, 0.45, 300, 1600) : Glide(x - 0.45, 0.55, 1600, 500)), 1.3f);
+    if (i % 32 == 0) band.Set(float(Glide(t, sweep, 1800, 600)), 1.2f);
     band.Run(rnd.Uniform());
-    dull.Run(hum.Saw(90));
-    float v = (0.8f * band.Band + 0.3f * dull.Low) * Ramp(t, 0.1) * Ramp(length - t, 0.2);
+    dull.Run(hum.Saw(Glide(t, sweep, 140, 90)));
+    float env = Ramp(t, 0.004) * Decay(t, 0.055) * Ramp(length - t, 0.06);
+    float v = (0.5f * band.Band + 0.6f * dull.Low) * env;
     float gl, gr;
-    Pan(float(-0.7 + 1.4 * x), &gl, &gr);
+    Pan(float(-0.5 + std::min(t / sweep, 1.0)), &gl, &gr);
     *l = v * gl;
     *r = v * gr;
   });
@@ -379,13 +395,13 @@ Wave Laser3() {  // a thin, sizzling zap
   Osc mod;
   SynthRandom rnd(43);
   Svf fizz;
-  fizz.Set(6000.0f, 0.7f);
+  fizz.Set(4500.0f, 0.9f);
   return Mono(0.24, [&](int, double t) {
     double hz = Glide(t, 0.18, 3200, 900);
     carrier += hz / SYNTH_RATE;
     float m = mod.Sine(hz * 1.41) * 5.0f * Decay(t, 0.05);
     fizz.Run(rnd.Uniform());
-    return float(std::sin(TWO_PI * carrier + m)) * Decay(t, 0.06) + 0.3f * fizz.High * Decay(t, 0.03);
+    return float(std::sin(TWO_PI * carrier + m)) * Decay(t, 0.06) + 0.3f * fizz.Band * Decay(t, 0.03);
   });
 }
 
@@ -409,10 +425,19 @@ struct Blast {
   uint64_t Seed;
 };
 
-// Fire and air: noise whose filter closes as the blast dies, a falling low boom, debris.
+// The dry part of an explosion fades out over its last DRY_FADE seconds, then the room rings on.
+Wave Burst(Wave dry, double tail, float size, float wet) {
+  FadeEdges(dry, 0, DRY_FADE);
+  return Roomy(dry, tail, size, wet);
+}
+
+// Fire and air: noise whose filter closes as the blast dies, the crack and body of the blast
+// in the low middle, a short falling boom under it, debris.
 Wave HumanExplosion(const Blast& b) {
   SynthRandom rnd(b.Seed);
-  Svf left, right;
+  Svf left, right, bodyL, bodyR;
+  bodyL.Set(180.0f, 1.1f);
+  bodyR.Set(200.0f, 1.1f);
   Osc boom;
   auto blast = [&](double u) { return u < 0 ? 0.0f : Ramp(u, 0.004) * Decay(u, b.Tau); };
   Wave w = Stereo(b.Length, [&](int i, double t, float* l, float* r) {
@@ -421,15 +446,18 @@ Wave HumanExplosion(const Blast& b) {
       left.Set(cut, 0.7f);
       right.Set(cut * 1.05f, 0.7f);
     }
-    left.Run(rnd.Uniform());
-    right.Run(rnd.Uniform());
+    float nl = rnd.Uniform(), nr = rnd.Uniform();
+    left.Run(nl);
+    right.Run(nr);
+    bodyL.Run(nl);
+    bodyR.Run(nr);
     float env = blast(t) + (b.SecondAt > 0 ? 0.7f * blast(t - b.SecondAt) : 0.0f);
-    float sub = 0.9f * boom.Sine(b.BoomHz * (1.0 + 1.5 * std::exp(-t / 0.04))) * Decay(t, 0.35);
-    *l = 1.6f * left.Low * env + sub;
-    *r = 1.6f * right.Low * env + sub;
+    float sub = 0.45f * boom.Sine(b.BoomHz * (1.0 + 1.5 * std::exp(-t / 0.04))) * Decay(t, 0.2);
+    *l = (1.6f * left.Low + 1.4f * bodyL.Band) * env + sub;
+    *r = (1.6f * right.Low + 1.4f * bodyR.Band) * env + sub;
   });
-  AddGrains(w, {b.Debris, 0.03, b.Length * 0.7, 1500, 5000, 0.03, 0.5f}, rnd);
-  return Roomy(w, 0.5, 0.5f, 0.3f);
+  AddGrains(w, {b.Debris, 0.03, b.Length * 0.7, 1500, 5000, 0.06, 0.5f, 0.035}, rnd);
+  return Burst(w, 0.5, 0.5f, 0.3f);
 }
 
 struct AlienBlast {
@@ -462,18 +490,18 @@ Wave AlienExplosion(const AlienBlast& a) {
   });
   for (int k = 0; k < a.Bubbles; k++) {
     double start = rnd.Range(0.05f, float(a.Length * 0.75));
-    double hz = rnd.Range(700, 2400), length = rnd.Range(0.03f, 0.07f);
+    double hz = rnd.Range(700, 2400), length = rnd.Range(0.05f, 0.09f);
     float amp = 0.25f * rnd.Range(0.4f, 1.0f) * Decay(start, a.Tau * 1.5);
     float gl, gr;
     Pan(rnd.Range(-0.8f, 0.8f), &gl, &gr);
     Osc blip;
     for (int i = 0; i < Frames(length); i++) {
       double t = double(i) / SYNTH_RATE;
-      float v = blip.Sine(hz * (1.0 + 2.0 * t / length)) * amp * Window(t, 0, length, 0.004);
+      float v = blip.Sine(hz * (1.0 + 2.0 * t / length)) * amp * Ramp(t, 0.004) * Ramp(length - t, 0.03);
       AddAt(w, Frames(start) + i, v * gl, v * gr, false);
     }
   }
-  return Roomy(w, 0.6, 0.6f, 0.4f);
+  return Burst(w, 0.6, 0.6f, 0.4f);
 }
 
 }  // namespace
@@ -483,10 +511,19 @@ namespace {
 struct Recipe {
   const char* Name;
   Wave (*Make)();
+  float Lufs;
 };
 
 void EmitAll(DataSet& out, const Recipe* recipes, int count) {
-  for (int i = 0; i < count; i++) Emit(out, recipes[i].Name, recipes[i].Make());
+  for (int i = 0; i < count; i++) Emit(out, recipes[i].Name, recipes[i].Make(), recipes[i].Lufs);
+}
+
+// A shot: its top above 8 kHz taken off, so that a volley of them does not hiss.
+template <Wave (*Make)()>
+Wave Softened() {
+  Wave w = Make();
+  LowPass(w, SHOT_SOFTEN_HZ, false);
+  return w;
 }
 
 Wave MenuIn() { return Swoosh(true, 15); }
@@ -496,56 +533,55 @@ Wave MenuOut() { return Swoosh(false, 16); }
 
 void GenerateInterfaceSounds(const GenContext&, DataSet& out) {
   static const Recipe kRecipes[] = {
-      {"click_button", ClickButton},
-      {"click_selection", ClickSelection},
-      {"mouseover", Mouseover},
-      {"type", Type},
-      {"menu_in", MenuIn},
-      {"menu_out", MenuOut},
-      {"error", Error},
+      {"click_button", ClickButton, CLICK_LUFS}, {"click_selection", ClickSelection, INTERFACE_LUFS},
+      {"mouseover", Mouseover, HOVER_LUFS},      {"type", Type, INTERFACE_LUFS - 0.5f},
+      {"menu_in", MenuIn, INTERFACE_LUFS},       {"menu_out", MenuOut, INTERFACE_LUFS},
+      {"error", Error, INTERFACE_LUFS + 0.5f},
   };
   EmitAll(out, kRecipes, int(std::size(kRecipes)));
 }
 
 void GenerateEventSounds(const GenContext&, DataSet& out) {
   static const Recipe kRecipes[] = {
-      {"build", Build},
-      {"building_collapse", BuildingCollapse},
-      {"colonize", Colonize},
-      {"end_turn", EndTurn},
-      {"fleet_arrive", FleetArrive},
-      {"fleet_select", FleetSelect},
-      {"launch_coloniser", LaunchColoniser},
-      {"planet_select", PlanetSelect},
-      {"research_complete", ResearchComplete},
-      {"spaceship_move", SpaceshipMove},
+      {"build", Build, EVENT_LUFS},
+      {"building_collapse", BuildingCollapse, EVENT_LUFS},
+      {"colonize", Colonize, REWARD_LUFS},
+      {"end_turn", EndTurn, EVENT_LUFS},
+      {"fleet_arrive", FleetArrive, EVENT_LUFS},
+      {"fleet_select", FleetSelect, SELECTION_LUFS},
+      {"launch_coloniser", LaunchColoniser, EVENT_LUFS},
+      {"planet_select", PlanetSelect, SELECTION_LUFS},
+      {"research_complete", ResearchComplete, REWARD_LUFS},
+      {"spaceship_move", SpaceshipMove, MOVE_LUFS},
   };
   EmitAll(out, kRecipes, int(std::size(kRecipes)));
 }
 
 void GenerateBattleSounds(const GenContext&, DataSet& out) {
-  static const Recipe kLasers[] = {
-      {"laser_01", Laser1}, {"laser_02", Laser2}, {"laser_03", Laser3}, {"laser_04", Laser4}};
+  static const Recipe kLasers[] = {{"laser_01", Softened<Laser1>, SHOT_LUFS},
+                                   {"laser_02", Softened<Laser2>, SHOT_LUFS},
+                                   {"laser_03", Softened<Laser3>, SHOT_LUFS},
+                                   {"laser_04", Softened<Laser4>, SHOT_LUFS}};
   EmitAll(out, kLasers, int(std::size(kLasers)));
   // clang-format off
   static const Blast kHuman[4] = {
-      {1.6, 0.9, 0.45, 55, 6000, 250, 25, 0, 61},
-      {1.3, 0.6, 0.30, 70, 4000, 400, 12, 0, 62},
-      {2.0, 1.4, 0.70, 45, 7000, 150, 40, 0, 63},
-      {1.5, 0.8, 0.40, 62, 5000, 300, 20, 0.25, 64},
+      {1.15, 0.8, 0.40, 62, 6000, 500, 25, 0, 61},
+      {1.0, 0.6, 0.28, 75, 4000, 600, 12, 0, 62},
+      {1.2, 1.0, 0.50, 58, 7000, 400, 40, 0, 63},
+      {1.15, 0.8, 0.35, 68, 5000, 500, 20, 0.25, 64},
   };
   static const AlienBlast kAlien[4] = {
-      {1.7, 1.2, 0.50, 900, 60, 1.5f, 7, 90, 18, 71},
-      {1.4, 1.0, 0.40, 600, 40, 2.7f, 11, 140, 10, 72},
-      {2.0, 1.5, 0.70, 1400, 90, 0.51f, 5, 60, 26, 73},
-      {1.5, 0.8, 0.35, 400, 55, 3.3f, 15, 110, 14, 74},
+      {1.2, 1.0, 0.45, 900, 60, 1.5f, 7, 90, 18, 71},
+      {1.1, 0.9, 0.36, 600, 40, 2.7f, 11, 140, 10, 72},
+      {1.2, 1.1, 0.50, 1400, 90, 0.51f, 5, 60, 26, 73},
+      {1.15, 0.8, 0.32, 400, 55, 3.3f, 15, 110, 14, 74},
   };
   // clang-format on
   char name[32];
   for (int k = 0; k < 4; k++) {
     snprintf(name, sizeof name, "human_explo_%02d", k + 1);
-    Emit(out, name, HumanExplosion(kHuman[k]));
+    Emit(out, name, HumanExplosion(kHuman[k]), EXPLOSION_LUFS);
     snprintf(name, sizeof name, "alien_explo_%02d", k + 1);
-    Emit(out, name, AlienExplosion(kAlien[k]));
+    Emit(out, name, AlienExplosion(kAlien[k]), EXPLOSION_LUFS);
   }
 }

@@ -227,36 +227,15 @@ void AddEcho(Wave& dry, const Wave& send, double seconds, float feedback, float 
 
 // ---- Finishing ------------------------------------------------------------------------------
 
-static float Square(const Wave& w, size_t i) {
-  float s = w.L[i] * w.L[i];
-  if (w.Stereo()) s = 0.5f * (s + w.R[i] * w.R[i]);
-  return s;
-}
-
-static float ToDb(double power) { return float(10.0 * std::log10(std::max(power, 1e-12))); }
-
-float ShortTermLoudness(const Wave& w) {
-  size_t n = size_t(w.Frames()), window = size_t(Frames(0.05)), hop = size_t(Frames(0.01));
-  std::vector<double> sum(n + 1, 0.0);
-  for (size_t i = 0; i < n; i++) sum[i + 1] = sum[i] + Square(w, i);
-  if (n <= window) return ToDb(n ? sum[n] / double(window) : 0.0);
-  double best = 0;
-  for (size_t start = 0; start + window <= n; start += hop)
-    best = std::max(best, (sum[start + window] - sum[start]) / double(window));
-  return ToDb(best);
-}
-
-float RmsDb(const Wave& w) {
-  double sum = 0;
-  for (size_t i = 0; i < w.L.size(); i++) sum += Square(w, i);
-  return ToDb(w.L.empty() ? 0.0 : sum / double(w.L.size()));
-}
-
 float PeakOf(const Wave& w) {
   float peak = 0;
   for (float v : w.L) peak = std::max(peak, std::fabs(v));
   for (float v : w.R) peak = std::max(peak, std::fabs(v));
   return peak;
+}
+
+LoudnessReading Measure(const Wave& w) {
+  return MeasureLoudness(w.L.data(), w.Stereo() ? w.R.data() : nullptr, w.Frames(), SYNTH_RATE);
 }
 
 void Scale(Wave& w, float gain) {
@@ -277,8 +256,42 @@ void SoftLimit(Wave& w, float knee, float ceiling) {
   for (float& v : w.R) v = Limit(v, knee, ceiling);
 }
 
+// A second-order Butterworth filter run over the samples; a looping piece runs through twice,
+// so that the filter has settled where it begins.
+static void RunBiquad(std::vector<float>& samples, const double b[3], const double a[3], bool loop) {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (int pass = loop ? 0 : 1; pass < 2; pass++) {
+    for (float& v : samples) {
+      double y = b[0] * v + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      if (pass == 1) v = float(y);
+    }
+  }
+}
+
+static void Butterworth(Wave& w, float hz, bool high, bool loop) {
+  double k = std::tan(SYNTH_PI * hz / SYNTH_RATE), q = std::sqrt(0.5);
+  double norm = 1.0 / (1.0 + k / q + k * k);
+  double b[3], a[3] = {1.0, 2.0 * (k * k - 1.0) * norm, (1.0 - k / q + k * k) * norm};
+  if (high) {
+    b[0] = norm;
+    b[1] = -2.0 * norm;
+  } else {
+    b[0] = k * k * norm;
+    b[1] = 2.0 * k * k * norm;
+  }
+  b[2] = b[0];
+  RunBiquad(w.L, b, a, loop);
+  if (w.Stereo()) RunBiquad(w.R, b, a, loop);
+}
+
+void HighPass(Wave& w, float hz, bool loop) { Butterworth(w, hz, true, loop); }
+void LowPass(Wave& w, float hz, bool loop) { Butterworth(w, hz, false, loop); }
+
 // Splits the samples at `hz` and weighs the two parts: v = lowGain * low + highGain * high.
-// A looping piece runs through twice, so that the filter has settled where it begins.
 static void Shelve(std::vector<float>& samples, float hz, float lowGain, float highGain, bool loop) {
   OnePole low;
   low.Set(hz);
@@ -288,11 +301,6 @@ static void Shelve(std::vector<float>& samples, float hz, float lowGain, float h
       if (pass == 1) v = lowGain * l + highGain * (v - l);
     }
   }
-}
-
-void RemoveDc(Wave& w, bool loop) {
-  Shelve(w.L, 12.0f, 0.0f, 1.0f, loop);
-  if (w.Stereo()) Shelve(w.R, 12.0f, 0.0f, 1.0f, loop);
 }
 
 void Brighten(Wave& w, float hz, float amount, bool loop) {
@@ -311,8 +319,11 @@ void FadeEdges(Wave& w, double fadeIn, double fadeOut) {
   }
 }
 
-constexpr float LIMIT_KNEE = 0.55f;
-constexpr float LIMIT_CEILING = 0.92f;
+constexpr float LOW_CUT_HZ = 20.0f;
+constexpr float PEAK_CEILING_DB = -1.8f;  // leaves room for the encoder's own overshoot
+constexpr double LIMIT_LOOKAHEAD = 0.002;
+constexpr double LIMIT_RELEASE = 0.05;
+constexpr float MUSIC_LIMIT_KNEE = 0.5f;
 constexpr double EDGE_SILENCE = 0.003;  // an effect starts and ends this still
 constexpr double EDGE_FADE_IN = 0.002;
 constexpr double EDGE_FADE_OUT = 0.015;
@@ -322,21 +333,69 @@ static void PadWithSilence(std::vector<float>& samples, int frames) {
   samples.insert(samples.end(), size_t(frames), 0.0f);
 }
 
-void FinishEffect(Wave& w, float loudnessDb) {
-  RemoveDc(w, false);
-  FadeEdges(w, EDGE_FADE_IN, EDGE_FADE_OUT);
-  PadWithSilence(w.L, Frames(EDGE_SILENCE));
-  if (w.Stereo()) PadWithSilence(w.R, Frames(EDGE_SILENCE));
-  for (int pass = 0; pass < 3; pass++) {
-    Scale(w, DbGain(loudnessDb - ShortTermLoudness(w)));
-    SoftLimit(w, LIMIT_KNEE, LIMIT_CEILING);
+// A peak limiter on the values between the samples: the gain each frame needs to stay under
+// the ceiling, its minimum over the look-ahead on either side, averaged over the look-ahead
+// (so it never rises above what a nearby peak needs), and let back up slowly.
+static void LimitTruePeak(Wave& w, float ceiling) {
+  int n = w.Frames(), look = Frames(LIMIT_LOOKAHEAD);
+  std::vector<float> peak, right;
+  InterSamplePeaks(w.L.data(), n, peak);
+  if (w.Stereo()) {
+    InterSamplePeaks(w.R.data(), n, right);
+    for (int i = 0; i < n; i++) peak[size_t(i)] = std::max(peak[size_t(i)], right[size_t(i)]);
+  }
+  std::vector<float> need(size_t(n), 1.0f), held(size_t(n), 1.0f);
+  bool any = false;
+  for (int i = 0; i < n; i++) {
+    if (peak[size_t(i)] <= ceiling) continue;
+    need[size_t(i)] = ceiling / peak[size_t(i)];
+    any = true;
+  }
+  if (!any) return;
+  for (int i = 0; i < n; i++)
+    for (int j = std::max(0, i - look); j <= std::min(n - 1, i + look); j++)
+      held[size_t(i)] = std::min(held[size_t(i)], need[size_t(j)]);
+  float gain = 1.0f, release = float(1.0 - std::exp(-1.0 / (LIMIT_RELEASE * SYNTH_RATE)));
+  for (int i = 0; i < n; i++) {
+    double sum = 0;
+    int from = std::max(0, i - look / 2), to = std::min(n - 1, i + look / 2);
+    for (int j = from; j <= to; j++) sum += held[size_t(j)];
+    float target = float(sum / (to - from + 1));
+    gain = target < gain ? target : gain + (target - gain) * release;
+    w.L[size_t(i)] *= gain;
+    if (w.Stereo()) w.R[size_t(i)] *= gain;
   }
 }
 
-void FinishMusic(Wave& w, float rmsDb) {
-  RemoveDc(w, true);
+// What a high pass leaves of the offset in a short sound, taken out by a slow arch that is 0 at
+// both ends, so that the samples of each channel add up to nothing.
+static void CancelOffset(std::vector<float>& samples) {
+  size_t n = samples.size();
+  if (n < 2) return;
+  double sum = 0, archSum = 0;
+  for (float v : samples) sum += v;
+  auto arch = [&](size_t i) { return std::sin(SYNTH_PI * double(i) / double(n - 1)); };
+  for (size_t i = 0; i < n; i++) archSum += arch(i);
+  for (size_t i = 0; i < n; i++) samples[i] -= float(sum / archSum * arch(i));
+}
+
+void FinishEffect(Wave& w, float momentaryLufs) {
+  HighPass(w, LOW_CUT_HZ, false);
+  FadeEdges(w, EDGE_FADE_IN, EDGE_FADE_OUT);
+  CancelOffset(w.L);
+  if (w.Stereo()) CancelOffset(w.R);
+  PadWithSilence(w.L, Frames(EDGE_SILENCE));
+  if (w.Stereo()) PadWithSilence(w.R, Frames(EDGE_SILENCE));
+  for (int pass = 0; pass < 4; pass++) {
+    Scale(w, DbGain(momentaryLufs - float(Measure(w).MomentaryMax)));
+    LimitTruePeak(w, DbGain(PEAK_CEILING_DB));
+  }
+}
+
+void FinishMusic(Wave& w, float integratedLufs) {
+  HighPass(w, LOW_CUT_HZ, true);
   for (int pass = 0; pass < 3; pass++) {
-    Scale(w, DbGain(rmsDb - RmsDb(w)));
-    SoftLimit(w, LIMIT_KNEE, LIMIT_CEILING);
+    Scale(w, DbGain(integratedLufs - float(Measure(w).Integrated)));
+    SoftLimit(w, MUSIC_LIMIT_KNEE, DbGain(PEAK_CEILING_DB - 0.5f));
   }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/datagen/loudness.h"
+
 constexpr int SYNTH_RATE = 44100;
 constexpr double SYNTH_PI = 3.14159265358979323846;
 
@@ -105,20 +107,22 @@ struct Echo {
 void AddReverb(Wave& dry, const Wave& send, float roomSize, float damping, float wet, bool loop);
 void AddEcho(Wave& dry, const Wave& send, double seconds, float feedback, float wet, bool loop);
 
-// Finishing. Loudness is the highest RMS over 50 ms windows (both channels together), in dB of
-// full scale; the limiter bends peaks smoothly below its ceiling.
-float ShortTermLoudness(const Wave& w);
-float RmsDb(const Wave& w);
+// Finishing. Loudness is measured after BS.1770 (tools/datagen/loudness.h); the limiters
+// keep the peaks between the samples under a ceiling of -1.8 dBTP, so that the encoded file
+// stays under -1 dBTP.
+LoudnessReading Measure(const Wave& w);
 float PeakOf(const Wave& w);
 void Scale(Wave& w, float gain);
 void SoftLimit(Wave& w, float knee, float ceiling);
-void RemoveDc(Wave& w, bool loop);
+// Second-order Butterworth filters over the whole wave.
+void HighPass(Wave& w, float hz, bool loop);
+void LowPass(Wave& w, float hz, bool loop);
 // Lifts everything above `hz` by the factor 1 + amount (a gentle high shelf).
 void Brighten(Wave& w, float hz, float amount, bool loop);
 void FadeEdges(Wave& w, double fadeIn, double fadeOut);
-// An effect: DC removed, edges faded, a little silence before and after, brought to
-// `loudnessDb`, peaks limited.
-void FinishEffect(Wave& w, float loudnessDb);
-// A looping piece: DC removed, brought to an RMS of `rmsDb`, peaks limited (the limiter has no
-// memory, so the loop stays seamless).
-void FinishMusic(Wave& w, float rmsDb);
+// An effect: rumble and offset cut below 20 Hz, edges faded, a little silence before and
+// after, brought to a momentary loudness (M-max, LUFS), its peaks limited.
+void FinishEffect(Wave& w, float momentaryLufs);
+// A looping piece: cut below 20 Hz, brought to an integrated loudness (LUFS), peaks bent
+// smoothly under the ceiling (the bend has no memory, so the loop stays seamless).
+void FinishMusic(Wave& w, float integratedLufs);
