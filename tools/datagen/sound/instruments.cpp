@@ -145,13 +145,16 @@ void PlayBrass(Wave& w, const Note& n, bool wrap) {
 
 void PlayKick(Wave& w, const Note& n, bool wrap) {
   double ring = std::max(0.2, n.Length);
-  Osc body;
+  Osc body, punch;
   SynthRandom rnd(n.Seed);
+  // The fundamental settles at 58 Hz, where small speakers still give it; the punch an octave
+  // and a half up gives the body between 100 and 150 Hz.
   Render(w, n, ring, wrap, [&](int, double t) {
-    double f = 42.0 + 120.0 * std::exp(-t / 0.03);
-    float v = body.Sine(f) * Decay(t, ring * 0.35);
+    double f = 58.0 + 110.0 * std::exp(-t / 0.03);
+    float v = body.Sine(f) * Decay(t, ring * 0.3);
+    float p = 0.45f * punch.Sine(f * 2.1) * Decay(t, 0.05);
     float click = rnd.Uniform() * Decay(t, 0.002) * 0.3f * n.Bright;
-    return (v + click) * Tail(t, ring) * 0.9f;
+    return (v + p + click) * Tail(t, ring) * 0.9f;
   });
 }
 

@@ -163,3 +163,13 @@ void AddOgg(DataSet& out, const std::string& name, const Wave& w, float quality)
   }
   out.Files.push_back(std::move(f));
 }
+
+LoudnessReading MeasurePcm(const Pcm& pcm, int fromFrame, int frames) {
+  if (frames < 0) frames = pcm.Frames() - fromFrame;
+  std::vector<float> left, right;
+  for (int f = fromFrame; f < fromFrame + frames; f++) {
+    left.push_back(pcm.Samples[size_t(f) * size_t(pcm.Channels)] / 32768.0f);
+    if (pcm.Channels > 1) right.push_back(pcm.Samples[size_t(f) * size_t(pcm.Channels) + 1] / 32768.0f);
+  }
+  return MeasureLoudness(left.data(), right.empty() ? nullptr : right.data(), int(left.size()), pcm.Rate);
+}

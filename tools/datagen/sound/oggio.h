@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/datagen/dataset.h"
+#include "tools/datagen/loudness.h"
 #include "tools/datagen/sound/synth.h"
 
 struct Pcm {
@@ -20,6 +21,9 @@ struct Pcm {
 bool EncodeOgg(const Wave& w, float quality, uint32_t serial, std::vector<uint8_t>* out);
 bool DecodeOgg(const std::vector<uint8_t>& bytes, Pcm* out);
 std::vector<uint8_t> WavBytes(const Pcm& pcm);
+// The loudness of `frames` frames from `fromFrame` (-1: to the end), a mono sound counted on
+// both sides as it is played.
+LoudnessReading MeasurePcm(const Pcm& pcm, int fromFrame = 0, int frames = -1);
 
 // Encodes a wave into the data set under its game name.
 void AddOgg(DataSet& out, const std::string& name, const Wave& w, float quality);

@@ -14,7 +14,7 @@ namespace {
 
 // Momentary loudness (M-max, LUFS) by kind.
 constexpr float INTERFACE_LUFS = -21.0f;
-constexpr float CLICK_LUFS = -20.0f;
+constexpr float CLICK_LUFS = -20.5f;
 constexpr float HOVER_LUFS = CLICK_LUFS - 3.0f;  // heard far more often than the click
 constexpr float SELECTION_LUFS = -20.5f;
 constexpr float EVENT_LUFS = -18.0f;
@@ -22,7 +22,7 @@ constexpr float MOVE_LUFS = -18.6f;  // the most repeated event: a step of every
 constexpr float REWARD_LUFS = -16.0f;
 constexpr float EXPLOSION_LUFS = -17.0f;
 constexpr float SHOT_LUFS = -21.0f;  // many a second in a battle, under the explosions
-constexpr float SHOT_SOFTEN_HZ = 7000.0f;
+constexpr float SHOT_SOFTEN_HZ = 6000.0f;
 constexpr double DRY_FADE = 0.04;  // every voice of an explosion fades this long at its end
 constexpr float EFFECT_QUALITY = 0.7f;
 constexpr double TWO_PI = 2.0 * SYNTH_PI;
@@ -399,7 +399,7 @@ Wave Laser3() {  // a thin, sizzling zap
   return Mono(0.24, [&](int, double t) {
     double hz = Glide(t, 0.18, 3200, 900);
     carrier += hz / SYNTH_RATE;
-    float m = mod.Sine(hz * 1.41) * 5.0f * Decay(t, 0.05);
+    float m = mod.Sine(hz * 1.41) * 2.5f * Decay(t, 0.05);
     fizz.Run(rnd.Uniform());
     return float(std::sin(TWO_PI * carrier + m)) * Decay(t, 0.06) + 0.3f * fizz.Band * Decay(t, 0.03);
   });
@@ -522,6 +522,7 @@ void EmitAll(DataSet& out, const Recipe* recipes, int count) {
 template <Wave (*Make)()>
 Wave Softened() {
   Wave w = Make();
+  LowPass(w, SHOT_SOFTEN_HZ, false);
   LowPass(w, SHOT_SOFTEN_HZ, false);
   return w;
 }

@@ -120,13 +120,23 @@ void DrawSpectrogram(Canvas& c, const Pcm& p, int x, int y) {
   }
 }
 
+// An effect's loudness, written over its waveform: the loudest 400 ms and the true peak.
+std::string EffectLoudness(const Pcm& p) {
+  LoudnessReading r = MeasurePcm(p);
+  char text[64];
+  snprintf(text, sizeof text, "M %.1f LUFS   TP %.1f dBTP", r.MomentaryMax, r.TruePeak);
+  return text;
+}
+
 std::string Describe(const DataFile& f, const Pcm& p) {
   double seconds = double(p.Frames()) / p.Rate;
   char text[256];
-  if (seconds >= 60)
-    snprintf(text, sizeof text, "%s   %d:%04.1f   %s %d Hz", f.Name.c_str(), int(seconds) / 60,
-             std::fmod(seconds, 60.0), p.Channels == 1 ? "mono" : "stereo", p.Rate);
-  else
+  if (seconds >= 60) {
+    LoudnessReading r = MeasurePcm(p);
+    snprintf(text, sizeof text, "%s   %d:%04.1f   %s %d Hz   I %.1f LUFS   M-max %.1f LUFS   TP %.1f dBTP",
+             f.Name.c_str(), int(seconds) / 60, std::fmod(seconds, 60.0), p.Channels == 1 ? "mono" : "stereo",
+             p.Rate, r.Integrated, r.MomentaryMax, r.TruePeak);
+  } else
     snprintf(text, sizeof text, "%s   %.2f s   %s", f.Name.c_str(), seconds,
              p.Channels == 1 ? "mono" : "stereo");
   return text;
@@ -155,6 +165,7 @@ bool WriteSoundSheet(const std::string& path, const GenContext& ctx, const std::
     int x = GAP + int(i % WAVE_COLUMNS) * (WAVE_W + GAP), y = GAP + int(i / WAVE_COLUMNS) * effectPitch;
     if (!DecodeOgg(effects[i]->Bytes, &pcm)) return false;
     DrawWaveform(sheet, pcm, x, y);
+    DrawTextLine(sheet, label, EffectLoudness(pcm), float(x + 6), float(y + 15), 0, TEXT_COLOUR);
     DrawTextLine(sheet, label, Describe(*effects[i], pcm), float(x), float(y + WAVE_H + 17), 0, TEXT_COLOUR);
   }
   for (size_t i = 0; i < tracks.size(); i++) {
