@@ -26,6 +26,7 @@ enum SoundId {
 
 // Sound groups whose member is picked at random by the caller's helper below.
 enum SoundGroup { SNDGROUP_LASER, SNDGROUP_HUMAN_EXPLOSION, SNDGROUP_ALIEN_EXPLOSION, SOUND_GROUPS };
+constexpr int GROUP_MEMBERS = 4;
 
 // The five music tracks.
 enum MusicTrackId { MUSIC_TITLE, MUSIC_GAME, MUSIC_BATTLE, MUSIC_DEFEAT, MUSIC_VICTORY, MUSIC_TRACKS };
@@ -44,6 +45,13 @@ void PlayGameSound(int id);
 // screens' tests listen to.
 extern int gSoundRequests[SOUND_IDS];
 void PlaySoundGroup(int group);  // one of the four members, chosen with the game's generator
+// How often each group was asked for (PlaySoundGroup and the shots below), for the tests.
+extern int gGroupRequests[SOUND_GROUPS];
+// A shot in the battle view: laser `member` (0 to 3), picked by the caller. The lasers are
+// made quieter than the explosions and soft at the top, so that many of them can be heard.
+void PlayBattleShot(int member);
+// A fleet's move has ended on its target and the player sees that cell.
+void PlayFleetArrive();
 
 // Music. A track is started at volume 0 with the given fade speed (+MUSIC_FADE_SPEED fades it
 // in) and plays looping; starting a track that plays only changes its volume and flag.

@@ -24,10 +24,23 @@ void PlayGameSound(int id) {
   PlaySound(id);
 }
 
+int gGroupRequests[SOUND_GROUPS];
+
+static void PlayMember(int group, int member) {
+  gGroupRequests[group]++;
+  PlaySound(GroupEffect(group, member));
+}
+
 void PlaySoundGroup(int group) {
   int member = Rand() % GROUP_MEMBERS;
-  if (group >= 0 && group < SOUND_GROUPS) PlaySound(GroupEffect(group, member));
+  if (group >= 0 && group < SOUND_GROUPS) PlayMember(group, member);
 }
+
+void PlayBattleShot(int member) {
+  if (member >= 0 && member < GROUP_MEMBERS) PlayMember(SNDGROUP_LASER, member);
+}
+
+void PlayFleetArrive() { PlayGameSound(SND_FLEET_ARRIVE); }
 
 void StartMusic(int track, float speed, bool stopWhenSilent) {
   if (!gbSoundOn || !ValidTrack(track)) return;

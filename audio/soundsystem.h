@@ -13,7 +13,6 @@
 
 // Effects: the single ones in the order of SoundId (typing included), then the three groups of
 // four in the order of SoundGroup.
-constexpr int GROUP_MEMBERS = 4;
 constexpr int SOUND_EFFECTS = SOUND_IDS + SOUND_GROUPS * GROUP_MEMBERS;
 
 constexpr uint32_t MUSIC_BUFFER_SIZE = 0xA0000;  // 655360 bytes
