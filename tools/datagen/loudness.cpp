@@ -149,7 +149,8 @@ double TruePeakDb(const float* samples, int frames) {
   return ToDb(peak);
 }
 
-LoudnessReading MeasureLoudness(const float* left, const float* right, int frames, int rate) {
+LoudnessReading MeasureLoudness(const float* left, const float* right, int frames, int rate,
+                                bool withTruePeak) {
   LoudnessReading r{LOUDNESS_SILENT, LOUDNESS_SILENT, LOUDNESS_SILENT, LOUDNESS_SILENT};
   if (frames <= 0 || rate <= 0) return r;
   std::vector<double> sum(size_t(frames) + 1, 0.0);
@@ -157,8 +158,10 @@ LoudnessReading MeasureLoudness(const float* left, const float* right, int frame
   if (right) AddWeightedPower(right, frames, rate, 1.0, sum);
   r.MomentaryMax = MomentaryMax(sum, rate);
   r.Integrated = Integrated(sum, rate);
-  r.TruePeak = TruePeakDb(left, frames);
-  if (right) r.TruePeak = std::max(r.TruePeak, TruePeakDb(right, frames));
+  if (withTruePeak) {
+    r.TruePeak = TruePeakDb(left, frames);
+    if (right) r.TruePeak = std::max(r.TruePeak, TruePeakDb(right, frames));
+  }
   float peak = 0;
   for (int i = 0; i < frames; i++) {
     peak = std::max(peak, std::fabs(left[i]));

@@ -18,7 +18,9 @@ constexpr double LOUDNESS_SILENT = -120.0;  // what silence reads, LUFS or dB
 // A sound with no right channel (right = nullptr) is counted as it is played: on both sides.
 // The momentary windows step by 10 ms and reach into silence before the start and after the
 // end, so that a sound shorter than a window reads as that window with silence round it.
-LoudnessReading MeasureLoudness(const float* left, const float* right, int frames, int rate);
+// Without `withTruePeak` the true peak (the costly part) is left at LOUDNESS_SILENT.
+LoudnessReading MeasureLoudness(const float* left, const float* right, int frames, int rate,
+                                bool withTruePeak = true);
 
 // For each frame i the highest magnitude from sample i up to sample i + 1, the three values
 // between them included.

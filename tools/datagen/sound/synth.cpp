@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/datagen/loudness.h"
+
 int Frames(double seconds) { return int(std::lround(seconds * SYNTH_RATE)); }
 
 Wave MonoWave(double seconds) {
@@ -234,8 +236,9 @@ float PeakOf(const Wave& w) {
   return peak;
 }
 
-LoudnessReading Measure(const Wave& w) {
-  return MeasureLoudness(w.L.data(), w.Stereo() ? w.R.data() : nullptr, w.Frames(), SYNTH_RATE);
+// The loudness alone: the limiters look after the peaks themselves.
+static LoudnessReading Measure(const Wave& w) {
+  return MeasureLoudness(w.L.data(), w.Stereo() ? w.R.data() : nullptr, w.Frames(), SYNTH_RATE, false);
 }
 
 void Scale(Wave& w, float gain) {

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/datagen/loudness.h"
-
 constexpr int SYNTH_RATE = 44100;
 constexpr double SYNTH_PI = 3.14159265358979323846;
 
@@ -110,7 +108,6 @@ void AddEcho(Wave& dry, const Wave& send, double seconds, float feedback, float 
 // Finishing. Loudness is measured after BS.1770 (tools/datagen/loudness.h); the limiters
 // keep the peaks between the samples under a ceiling of -1.8 dBTP, so that the encoded file
 // stays under -1 dBTP.
-LoudnessReading Measure(const Wave& w);
 float PeakOf(const Wave& w);
 void Scale(Wave& w, float gain);
 void SoftLimit(Wave& w, float knee, float ceiling);
