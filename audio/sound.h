@@ -21,8 +21,15 @@ void PlayGameSound(int id);
 // How often each effect was asked for since the start, with a device or without: what the
 // screens' tests listen to.
 extern int gSoundRequests[SOUND_IDS];
-void PlaySoundGroup(int group);  // one of the four members, chosen with the game's generator
-void PlayGroupMember(int group, int member);
+void PlaySoundGroup(int group);               // one of the four members, chosen with the game's generator
+void PlayGroupMember(int group, int member);  // the member picked by the caller
+// How often each group was asked for (PlaySoundGroup and the shots below), for the tests.
+extern int gGroupRequests[SOUND_GROUPS];
+// A shot in the battle view: laser `member` (0 to 3), picked by the caller. The lasers are
+// made quieter than the explosions and soft at the top, so that many of them can be heard.
+void PlayBattleShot(int member);
+// A fleet's move has ended on its target and the player sees that cell.
+void PlayFleetArrive();
 
 // Music. A track is started at volume 0 with the given fade speed (+MUSIC_FADE_SPEED fades it
 // in) and plays looping; starting a track that plays only changes its volume and flag.

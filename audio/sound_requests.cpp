@@ -24,12 +24,19 @@ void PlayGameSound(int id) {
   PlaySound(id);
 }
 
-void PlaySoundGroup(int group) { PlayGroupMember(group, Rand() % GROUP_MEMBERS); }
+int gGroupRequests[SOUND_GROUPS];
 
 void PlayGroupMember(int group, int member) {
-  if (group >= 0 && group < SOUND_GROUPS && member >= 0 && member < GROUP_MEMBERS)
-    PlaySound(GroupEffect(group, member));
+  if (group < 0 || group >= SOUND_GROUPS || member < 0 || member >= GROUP_MEMBERS) return;
+  gGroupRequests[group]++;
+  PlaySound(GroupEffect(group, member));
 }
+
+void PlaySoundGroup(int group) { PlayGroupMember(group, Rand() % GROUP_MEMBERS); }
+
+void PlayBattleShot(int member) { PlayGroupMember(SNDGROUP_LASER, member); }
+
+void PlayFleetArrive() { PlayGameSound(SND_FLEET_ARRIVE); }
 
 void StartMusic(int track, float speed, bool stopWhenSilent) {
   if (!gbSoundOn || !ValidTrack(track)) return;

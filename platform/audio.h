@@ -30,7 +30,7 @@ struct AudioApi {
   // Plays from the current position. A buffer played once stops at its end and goes back to
   // the start; a looping one wraps round.
   void (*Play)(int buffer, bool loop);
-  void (*Stop)(int buffer);  // keeps the position
+  void (*Stop)(int buffer);  // keeps the position; what was heard fades out over 5 ms
   void (*SetPosition)(int buffer, uint32_t bytes);
   uint32_t (*GetPosition)(int buffer);  // the play cursor in bytes of the buffer
   bool (*IsPlaying)(int buffer);
@@ -61,5 +61,7 @@ int MixerBufferCount();  // buffers in use
 // Mixes every playing buffer into `frames` stereo frames at MIXER_RATE (interleaved left,
 // right), advancing their play cursors. Each buffer is resampled to the mixer's rate; a mono
 // buffer is heard on both sides; of more channels the first two are heard. A change of volume
-// glides over one call instead of jumping, so that fades do not crackle.
+// glides over one call instead of jumping, so that fades do not crackle; a buffer stopped (or
+// moved) while it is heard fades out from where it stood over 5 ms, so that an effect started
+// again does not click.
 void MixSound(int16_t* out, int frames);

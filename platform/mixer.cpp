@@ -1,5 +1,8 @@
 // The software mixer behind the sound device: a fixed table of PCM buffers, each with its play
-// cursor, loop flag and gain, summed into the stereo output. The backends take care of locking.
+// cursor, loop flag and gain, summed into the stereo output. A buffer stopped while it is heard
+// (an effect started again is stopped first) keeps sounding from where it was for a few
+// milliseconds, fading to nothing, so that the cut is not heard as a click. The backends take
+// care of locking.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@ constexpr int MAX_RATE = 192000;
 constexpr int MAX_CHANNELS = 8;
 constexpr int MIX_CHUNK = 512;  // frames summed at a time
 constexpr double FRACTION_ONE = 4294967296.0;
+constexpr int STOP_FADE_FRAMES = MIXER_RATE / 200;  // 5 ms
 
 struct MixerBuffer {
   bool Used;
@@ -28,6 +32,10 @@ struct MixerBuffer {
   int32_t Volume;
   float Gain;         // what the volume asks for
   float CurrentGain;  // where the glide towards Gain stands
+  // The fade of the voice that was stopped: its cursor, the gain it had, the frames still due.
+  uint64_t TailPosition;
+  float TailGain;
+  int32_t TailLeft;
 };
 
 MixerBuffer gBuffer[MAX_SOUND_BUFFERS];
@@ -43,33 +51,26 @@ float SampleAt(const MixerBuffer& b, uint32_t frame, int channel) {
   return float(int16_t(uint16_t(p[0] | (p[1] << 8))));
 }
 
-// Moves the cursor by `frames` output frames without reading the samples.
-void Advance(MixerBuffer& b, uint64_t frames) {
+// Moves a cursor by `frames` output frames without reading the samples; false when a buffer
+// played once has reached its end.
+bool Advance(const MixerBuffer& b, uint64_t* position, uint64_t frames) {
   uint64_t end = uint64_t(b.Frames) << 32;
-  b.Position += b.Step * frames;
-  if (b.Position < end) return;
-  if (b.Loop) {
-    b.Position %= end;
-    return;
-  }
-  b.Playing = false;
-  b.Position = 0;
+  *position += b.Step * frames;
+  if (*position < end) return true;
+  if (!b.Loop) return false;
+  *position %= end;
+  return true;
 }
 
-// Adds `frames` frames of the buffer to the sum, with linear interpolation between source
-// frames; a looping buffer interpolates from its last frame to its first.
-void MixBuffer(MixerBuffer& b, float* sum, int frames) {
-  float gain = b.CurrentGain;
-  float glide = (b.Gain - gain) / float(frames);
-  b.CurrentGain = b.Gain;
-  if (gain == 0 && b.Gain == 0) {
-    Advance(b, uint64_t(frames));
-    return;
-  }
+// Adds `frames` frames of the buffer from `*position` to the sum, the gain moving by `glide`
+// a frame, with linear interpolation between source frames; a looping buffer interpolates from
+// its last frame to its first. Returns false when a buffer played once has reached its end.
+bool AddFrames(const MixerBuffer& b, uint64_t* position, float gain, float glide, float* sum, int frames) {
+  if (gain == 0 && glide == 0) return Advance(b, position, uint64_t(frames));
   int right = b.Channels > 1 ? 1 : 0;
   for (int i = 0; i < frames; i++) {
-    uint32_t f0 = uint32_t(b.Position >> 32);
-    float fraction = float(double(uint32_t(b.Position)) / FRACTION_ONE);
+    uint32_t f0 = uint32_t(*position >> 32);
+    float fraction = float(double(uint32_t(*position)) / FRACTION_ONE);
     float l = SampleAt(b, f0, 0), r = SampleAt(b, f0, right);
     if (fraction > 0) {
       uint32_t f1 = f0 + 1 < b.Frames ? f0 + 1 : 0;
@@ -81,9 +82,35 @@ void MixBuffer(MixerBuffer& b, float* sum, int frames) {
     sum[2 * i] += l * gain;
     sum[2 * i + 1] += r * gain;
     gain += glide;
-    Advance(b, 1);
-    if (!b.Playing) return;
+    if (!Advance(b, position, 1)) return false;
   }
+  return true;
+}
+
+// The playing voice, its gain gliding to the asked volume over the call.
+void MixBuffer(MixerBuffer& b, float* sum, int frames) {
+  float gain = b.CurrentGain;
+  b.CurrentGain = b.Gain;
+  if (AddFrames(b, &b.Position, gain, (b.Gain - gain) / float(frames), sum, frames)) return;
+  b.Playing = false;
+  b.Position = 0;
+}
+
+// The stopped voice fading out.
+void MixTail(MixerBuffer& b, float* sum, int frames) {
+  int n = frames < b.TailLeft ? frames : b.TailLeft;
+  float step = b.TailGain / float(STOP_FADE_FRAMES);
+  float gain = step * float(b.TailLeft);
+  b.TailLeft -= n;
+  if (!AddFrames(b, &b.TailPosition, gain, -step, sum, n)) b.TailLeft = 0;
+}
+
+// A voice that is heard and stops fades out from where it stands.
+void StartTail(MixerBuffer& b) {
+  if (!b.Playing || b.CurrentGain == 0) return;
+  b.TailPosition = b.Position;
+  b.TailGain = b.CurrentGain;
+  b.TailLeft = STOP_FADE_FRAMES;
 }
 
 int16_t ToSample(float v) {
@@ -150,12 +177,16 @@ void MixerPlay(int buffer, bool loop) {
 }
 
 void MixerStop(int buffer) {
-  if (MixerBuffer* b = Find(buffer)) b->Playing = false;
+  MixerBuffer* b = Find(buffer);
+  if (!b) return;
+  StartTail(*b);
+  b->Playing = false;
 }
 
 void MixerSetPosition(int buffer, uint32_t bytes) {
   MixerBuffer* b = Find(buffer);
   if (!b) return;
+  StartTail(*b);  // a jump of a playing buffer fades out the voice it leaves
   uint32_t frame = bytes / b->BlockAlign;
   if (frame >= b->Frames) frame = b->Frames - 1;
   b->Position = uint64_t(frame) << 32;
@@ -194,8 +225,11 @@ void MixSound(int16_t* out, int frames) {
   while (frames > 0) {
     int n = frames < MIX_CHUNK ? frames : MIX_CHUNK;
     memset(gSum, 0, sizeof(float) * 2 * size_t(n));
-    for (MixerBuffer& b : gBuffer)
-      if (b.Used && b.Playing) MixBuffer(b, gSum, n);
+    for (MixerBuffer& b : gBuffer) {
+      if (!b.Used) continue;
+      if (b.TailLeft > 0) MixTail(b, gSum, n);
+      if (b.Playing) MixBuffer(b, gSum, n);
+    }
     for (int i = 0; i < 2 * n; i++) out[i] = ToSample(gSum[i]);
     out += 2 * n;
     frames -= n;

@@ -84,6 +84,7 @@ void FireShot(int screenSide) {
     s.TargetPicture = int8_t(t);
     s.Colour = gBattleInfo.SideColour[SideOnScreen(screenSide)];
     s.Active = 1;
+    gBattleView.ShotCount++;
     return;
   }
 }
@@ -132,6 +133,7 @@ void SetupBattleView() {
   v.ExplodingScreenSide = -1;
   v.ExplodingPicture = -1;
   v.ExplosionCount = 0;
+  v.ShotCount = 0;
   v.BackgroundX = ViewRandom(512);
   v.BackgroundY = ViewRandom(800);
   v.SlideIn = 0;

@@ -49,6 +49,7 @@ struct BattleView {
   int32_t ExplodingScreenSide;  // the picture exploding in BATTLE_EXPLODE, -1
   int32_t ExplodingPicture;
   int32_t ExplosionCount;  // explosions so far: the window starts its effect on a change
+  int32_t ShotCount;       // shots fired so far: the window plays a shot's sound on a change
   BattleShot Shot[BATTLE_MAX_SHOTS];
   int32_t BackgroundX;  // region of the map background behind the view
   int32_t BackgroundY;

@@ -53,6 +53,7 @@ Decision StepTo(int16_t fleet, int16_t from, int16_t to, int steps) {
   LeaveGarrison(fleet);
   MoveStep(fleet, to, steps);
   PlayMoveSound(from, to);
+  if (gFleet[fleet].ListDirection.NrElem == 0 && Shown(to)) GameSound(SND_FLEET_ARRIVE);
   return AfterStep(gFleet[fleet]);
 }
 
@@ -60,7 +61,10 @@ Decision StepTo(int16_t fleet, int16_t from, int16_t to, int steps) {
 // moving fleet itself is gone afterwards.
 Decision Arrive(int16_t fleet, int16_t from, int16_t to, int steps) {
   LeaveGarrison(fleet);
-  if (MergeInto(fleet, to, steps)) PlayMoveSound(from, to);
+  if (MergeInto(fleet, to, steps)) {
+    PlayMoveSound(from, to);
+    if (Shown(to)) GameSound(SND_FLEET_ARRIVE);
+  }
   if (!isFleetEmpty(fleet)) MergeInto(fleet, from, 0);
   DeleteFleet(fleet);
   UpdateVisibility();

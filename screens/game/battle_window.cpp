@@ -3,10 +3,13 @@
 // player's race, his fighters, the battle modifiers that apply to him and his effectiveness,
 // the heading with the outcome, and the skip and OK buttons. Everything is read from the battle
 // and its presentation (gBattleInfo, gBattleView); the window itself keeps only which explosion
-// it has shown last. The battle rules close it, the dialog actions skip or close the battle.
+// and which shot it has shown last, and when it last played a shot's sound. The battle rules close it, the
+// dialog actions skip or close the battle.
 #include <cmath>
 #include <cstdio>
 
+#include "app/random.h"
+#include "audio/sound.h"
 #include "data/language.h"
 #include "fx/battle_effects.h"
 #include "fx/particles.h"
@@ -64,6 +67,13 @@ constexpr float LOSS_Y = 256, LOSS_RISE = 0.125f;
 static Button gSkipButton = {BUTTON_SMALL, 128, 554, 140, 18, TXT_skip, HOVER_POPUP_SKIP, true};
 static Button gOkButton = {BUTTON_SMALL, 276, 554, 140, 18, TXT_ok, HOVER_POPUP_OK, true};
 static int32_t gShownExplosions = 0;  // the view's explosion count the window has shown
+// The shots' sounds: at most one every SHOT_SOUND_GAP logic steps, so that a volley is heard as
+// shots and not as a buzz; the laser is picked by a generator of the window's own, so that
+// watching a battle never changes the game's random numbers.
+constexpr int SHOT_SOUND_GAP = 12;
+static int32_t gShownShots = 0;
+static int32_t gShotQuiet = 0;  // logic steps until the next shot may be heard
+static uint32_t gShotSoundRand = 1;
 
 static int PictureOf(int screenSide) {
   int p = gBattleView.PictureIndex[SideOnScreen(screenSide)];
@@ -82,6 +92,8 @@ static int PlayerOf(int screenSide) { return gBattleInfo.SidePlayerNr[SideOnScre
 void BattleWindowCheck() {
   if (gbPopup || !gbBattle || !BattleWindowWanted()) return;
   gShownExplosions = gBattleView.ExplosionCount;
+  gShownShots = gBattleView.ShotCount;
+  gShotQuiet = 0;
   OpenPopup(POPUP_BATTLE);
 }
 
@@ -102,10 +114,21 @@ static void ShowNewExplosion() {
   ShowBattleExplosion(x, y, gPopup.X + x, gPopup.Y + y);
 }
 
+// Shots fired since the last step: one laser sound, unless one was heard just now.
+static void SoundNewShots() {
+  if (gShotQuiet > 0) gShotQuiet--;
+  if (gBattleView.ShotCount == gShownShots) return;
+  gShownShots = gBattleView.ShotCount;
+  if (gShotQuiet > 0) return;
+  gShotQuiet = SHOT_SOUND_GAP;
+  PlayBattleShot(RandFrom(&gShotSoundRand) % GROUP_MEMBERS);
+}
+
 // Cancel, confirm and space close a finished battle and skip a running one; the battle's own
 // step does the rest.
 void BattleWindowUpkeep() {
   ShowNewExplosion();
+  SoundNewShots();
   if (gKeyAction == ACTION_CANCEL || gKeyAction == ACTION_CONFIRM || gKeyAction == ACTION_SPACE)
     gKeyAction = BattleCanClose() ? ACTION_CLOSE : ACTION_SKIP;
   if (gKeyAction == ACTION_SKIP) {

@@ -19,7 +19,7 @@
 #include "platform/audio.h"
 #include "platform/fake_audio.h"
 #include "support/test_support.h"
-#include "tools/datagen/oggio.h"
+#include "tools/datagen/sound/oggio.h"
 
 namespace {
 
@@ -248,12 +248,40 @@ TEST_F(SoundTest, AnEffectPlayedAgainStartsOverInsteadOfDoubling) {
   Pull(3000);
   PlayGameSound(SND_CLICK_BUTTON);
   std::vector<int16_t> out = Pull(int(whole.size() / 2) + 100);
-  for (size_t i = 0; i < whole.size(); i++) ASSERT_EQ(out[i], whole[i]) << i;
+  // The old start fades out under the new one over the first 5 ms, then only the new is heard.
+  const size_t fade = 2 * MIXER_RATE / 200;
+  for (size_t i = 0; i < fade; i++) ASSERT_LE(std::abs(out[i] - whole[i]), 32768 * (fade - i) / fade) << i;
+  for (size_t i = fade; i < whole.size(); i++) ASSERT_EQ(out[i], whole[i]) << i;
   for (size_t i = whole.size(); i < out.size(); i++) ASSERT_EQ(out[i], 0) << i;
 
   gSettings.SoundVolume = 25;  // the slider: every effect follows at once
   ApplySoundVolumes();
   EXPECT_EQ(MixerGetVolume(gSoundEffect[SND_CLICK_BUTTON].Buffer), -1204);
+}
+
+// A shot plays the laser its caller picked, without a draw from the game's generator; a
+// fleet's arrival plays its own sound.
+TEST_F(SoundTest, ShotsPlayThePickedLaserAndArrivalsTheirSound) {
+  std::string ogg = Piece(0.2, 900);
+  for (int m = 0; m < GROUP_MEMBERS; m++) GiveEffect(GroupEffect(SNDGROUP_LASER, m), ogg);
+  GiveEffect(SND_FLEET_ARRIVE, ogg);
+  SRand(5);
+  uint32_t state = RandState();
+  int shots = gGroupRequests[SNDGROUP_LASER];
+  for (int m = 0; m < GROUP_MEMBERS; m++) {
+    PlayBattleShot(m);
+    for (int k = 0; k < GROUP_MEMBERS; k++)
+      EXPECT_EQ(gAudio.IsPlaying(gSoundEffect[GroupEffect(SNDGROUP_LASER, k)].Buffer), k <= m)
+          << m << " " << k;
+  }
+  PlayBattleShot(-1);  // no such member: nothing
+  PlayBattleShot(GROUP_MEMBERS);
+  EXPECT_EQ(gGroupRequests[SNDGROUP_LASER], shots + GROUP_MEMBERS);
+  EXPECT_EQ(RandState(), state);
+  int arrivals = gSoundRequests[SND_FLEET_ARRIVE];
+  PlayFleetArrive();
+  EXPECT_TRUE(gAudio.IsPlaying(gSoundEffect[SND_FLEET_ARRIVE].Buffer));
+  EXPECT_EQ(gSoundRequests[SND_FLEET_ARRIVE], arrivals + 1);
 }
 
 TEST_F(SoundTest, BrokenFilesAreLoggedAndStaySilent) {

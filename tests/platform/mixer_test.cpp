@@ -3,6 +3,8 @@
 // driver handing out and taking back a locked range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -75,13 +77,45 @@ TEST_F(MixerTest, StopKeepsThePositionAndSetPositionMovesIt) {
   MixerPlay(b, true);
   Pull(30);
   MixerStop(b);
-  Pull(30);
+  Pull(300);                            // past the stop's fade-out
   EXPECT_EQ(MixerGetPosition(b), 60u);  // mono: two bytes a frame
   MixerSetPosition(b, 20);
   MixerPlay(b, true);
   EXPECT_EQ(Pull(1)[0], 1100);
   MixerSetPosition(b, 100000);  // beyond the end: the last frame
   EXPECT_EQ(MixerGetPosition(b), 198u);
+}
+
+// An effect started again while it is heard, as the sound requests do it (stop, rewind, play):
+// the old voice fades out over 5 ms under the new start instead of breaking off, so the output
+// never jumps by more than the sound's own steps; after the fade only the new start is heard,
+// and a plain stop falls silent the same way.
+TEST_F(MixerTest, ARestartFadesTheOldVoiceOutInsteadOfClicking) {
+  const int frames = 20000, attack = 200;
+  const double hz = 500, amplitude = 20000;
+  int b = MixerCreateBuffer(1, MIXER_RATE, uint32_t(frames * 2));
+  auto* samples = reinterpret_cast<int16_t*>(MixerBufferBytes(b, 0, uint32_t(frames * 2)));
+  for (int f = 0; f < frames; f++) {
+    double rise = f < attack ? double(f) / attack : 1.0;
+    samples[f] = int16_t(lrint(amplitude * rise * std::sin(2 * 3.14159265358979 * hz * f / MIXER_RATE)));
+  }
+  const int ownStep = int(amplitude * 2 * 3.14159265358979 * hz / MIXER_RATE) + 2;
+  MixerPlay(b, false);
+  std::vector<int16_t> before = Pull(993);  // stops at a crest of the wave
+  MixerStop(b);
+  MixerSetPosition(b, 0);
+  MixerPlay(b, false);
+  std::vector<int16_t> after = Pull(600);
+  int largest = std::abs(after[0] - before[before.size() - 2]);
+  for (size_t i = 2; i < after.size(); i += 2) largest = std::max(largest, std::abs(after[i] - after[i - 2]));
+  EXPECT_LE(largest, ownStep);
+  EXPECT_GT(std::abs(before[before.size() - 2]), 10000);  // without the fade, a jump of that much
+  for (int f = MIXER_RATE / 200; f < 600; f++) ASSERT_EQ(after[size_t(2 * f)], samples[f]) << f;
+
+  MixerStop(b);
+  std::vector<int16_t> stopped = Pull(400);
+  EXPECT_NE(stopped[0], 0);
+  for (int f = MIXER_RATE / 200; f < 400; f++) ASSERT_EQ(stopped[size_t(2 * f)], 0) << f;
 }
 
 TEST_F(MixerTest, MonoIsHeardOnBothSidesAndOtherRatesAreResampled) {

@@ -441,4 +441,18 @@ TEST_F(BattleWindow, SkipThenCloseAndTheGridsAnswer) {
   ASSERT_TRUE(StepUntil([] { return !gbBattle; }, 300));
 }
 
+// The shots flying in the view are heard, one laser at a time with a pause between them, so a
+// volley does not turn into a buzz.
+TEST_F(BattleWindow, ShotsAreHeardWithPausesBetween) {
+  StartGame();
+  StartFight(30, 20, 1 - Human);
+  int shots = gBattleView.ShotCount, heard = gGroupRequests[SNDGROUP_LASER];
+  const int steps = 120;
+  for (int i = 0; i < steps && gbBattle; i++) Step();
+  int fired = gBattleView.ShotCount - shots, played = gGroupRequests[SNDGROUP_LASER] - heard;
+  EXPECT_GT(played, 0);
+  EXPECT_LE(played, steps / 12 + 1);
+  EXPECT_GT(fired, played);
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 find_package(JPEG REQUIRED)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
-file(GLOB DATAGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/datagen/*.cpp)
+# Shared code in tools/datagen, the pictures and fonts in art/, the effects and music in sound/.
+file(GLOB DATAGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/datagen/*.cpp
+     ${CMAKE_SOURCE_DIR}/tools/datagen/art/*.cpp ${CMAKE_SOURCE_DIR}/tools/datagen/sound/*.cpp)
 list(FILTER DATAGEN_SOURCES EXCLUDE REGEX "_main\\.cpp$")
 
 # The generator compiles the code page table itself instead of linking orbelune_core, so that

@@ -9,9 +9,9 @@
 #include <set>
 #include <thread>
 
-#include "tools/datagen/art.h"
-#include "tools/datagen/fonts.h"
-#include "tools/datagen/sounds.h"
+#include "tools/datagen/art/art.h"
+#include "tools/datagen/art/fonts.h"
+#include "tools/datagen/sound/sounds.h"
 #include "tools/datagen/textfiles.h"
 
 namespace fs = std::filesystem;

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "tools/datagen/art.h"
+#include "tools/datagen/art/art.h"
 #include "tools/datagen/datagen.h"
-#include "tools/datagen/sounds.h"
+#include "tools/datagen/sound/sounds.h"
 
 #ifndef ORBELUNE_ASSETS_DIR
 #define ORBELUNE_ASSETS_DIR "assets"
