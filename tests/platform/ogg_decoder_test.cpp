@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/test_support.h"
-#include "tools/datagen/oggio.h"
+#include "tools/datagen/sound/oggio.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "data/parameters.h"
 #include "rules/battle.h"
 #include "rules/fleets.h"
+#include "rules/game_effects.h"
 #include "rules/paths.h"
 #include "support/test_support.h"
 #include "support/world_fixture.h"
@@ -404,4 +405,45 @@ TEST(Move, CorrectPlayLogsNoError) {
   EXPECT_EQ(gFleet[b].MapNr, CellAt(6, 4));
   EXPECT_EQ(log.Text().find("***"), std::string::npos) << log.Text();
   EXPECT_EQ(log.Text().find("* Warning"), std::string::npos) << log.Text();
+}
+
+// The rules ask for the fleet-arrival sound once, when the last step of a path ends on a cell
+// the player sees; a step that leaves the path unfinished, or an arrival out of sight, is
+// silent.
+namespace {
+int fArrivals;
+void CountArrival(int id) { fArrivals += id == SND_FLEET_ARRIVE ? 1 : 0; }
+}  // namespace
+
+TEST(Move, AnArrivalOnASeenCellIsHeardOnce) {
+  const GameEffects listen = {CountArrival, nullptr, nullptr, nullptr, nullptr, nullptr};
+  struct Case {
+    const char* Name;
+    bool Seen;
+    int16_t Colonisers;  // a coloniser stops the fleet after two steps of three
+    int Heard;
+  };
+  const Case cases[] = {
+      {"seen, whole path", true, 0, 1},
+      {"seen, path cut short", true, 1, 0},
+      {"out of sight", false, 0, 0},
+  };
+  SetGameEffects(&listen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeWorld();
+    const int16_t to = CellAt(4, 4);
+    // A computer player's move keeps the human's view: the cell stays unseen.
+    const int owner = c.Seen ? 0 : 1;
+    if (!c.Seen) {
+      gAktPlayerNr = owner;
+      gMap[to].Shown = 0;
+    }
+    const int16_t f = PutFleet(CellAt(4, 1), owner, c.Colonisers, 3, 0);
+    fArrivals = 0;
+    StartMove(f, to);
+    RunMove();
+    EXPECT_EQ(fArrivals, c.Heard);
+  }
+  SetGameEffects(nullptr);
 }
