@@ -118,10 +118,8 @@ static bool DeviceUsable() {
   return true;
 }
 
-void RunFrame() {
-  if (!gbHasDevice || !DeviceUsable()) return;
-  UpdateLogic();
-  UpdateMouse();
+// The three pictures of a frame (the panel and overlay layers, then the screen) and the present.
+static void DrawFrame() {
   DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL, DrawPanelLayer);
   // Everything drawn into the overlay keeps its full strength: source factor one.
   DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
@@ -133,6 +131,15 @@ void RunFrame() {
     gbDeviceLost = true;
     WriteLog("# DeviceLost!\n", true);
   }
+}
+
+bool RunFrame() {
+  if (!gbHasDevice || !DeviceUsable()) return false;
+  UpdateLogic();
+  UpdateMouse();
+  if (!ScriptDrawsFrame()) return false;
+  DrawFrame();
+  return true;
 }
 
 // A scripted run feeds its own input between frames and drops the real one.
@@ -148,9 +155,10 @@ static void MainLoop() {
       continue;
     }
     if (!ScriptBeforeFrame()) continue;
-    RunFrame();
-    gFrameCounter++;
-    UpdateFps();
+    if (RunFrame()) {
+      gFrameCounter++;
+      UpdateFps();
+    }
     ScriptAfterFrame();
   }
 }
