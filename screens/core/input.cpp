@@ -201,6 +201,7 @@ static void ClickPass() {
     if (gbEditing) EndEdit(false);
   }
   if (Scene == SCENE_SPLASH && left.Released) SkipSplashPicture();
+  if (left.Released || right.Released) FinishTitleOpening();
   if (MenuLikeScene()) {
     if (gPressedButton == MOUSE_LEFT) LeftPress();
     if (left.Released) LeftRelease();
