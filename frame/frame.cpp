@@ -29,6 +29,7 @@
 #include "save/profile.h"
 #include "screens/core/frame_draw.h"
 #include "screens/core/input.h"
+#include "screens/core/layers.h"
 #include "screens/core/screens.h"
 #include "script/script.h"
 
@@ -125,8 +126,9 @@ static bool DeviceUsable() {
 // The three pictures of a frame: the panel and overlay layers, then the screen.
 static void DrawPictures() {
   DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL, DrawPanelLayer);
-  // Everything drawn into the overlay keeps its full strength: source factor one.
-  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
+  // Everything drawn into the overlay keeps its full strength: source factor one. Only the menu
+  // panel and the popup are framed there, and the screen reads it only while one is open.
+  if (gbMenuPanel || gbPopup) DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
   gPlatform.Clear(CLEAR_OPAQUE_BLACK);
   BeginSprites(false);
   DrawScreenFrame();

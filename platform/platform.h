@@ -75,6 +75,8 @@ enum BlendMode : int {
   BLEND_NORMAL = 0,    // source alpha, inverse source alpha
   BLEND_ADDITIVE = 1,  // source alpha, one
   BLEND_OVERLAY = 2,   // one, inverse source alpha (filling the overlay layer)
+  BLEND_OPAQUE = 3,    // the source replaces what lies below: the same picture as BLEND_NORMAL
+                       // for an opaque picture and colour, at a fraction of the cost
 };
 
 struct GfxTexture;  // a texture or render target of the device
