@@ -100,6 +100,7 @@ enum MessageKind : int {
   MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
   MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
   MSG_QUIT,
+  MSG_PAINT,           // the window's picture was lost (uncovered, shown): it is to be drawn again
 };
 // clang-format on
 
