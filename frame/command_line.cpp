@@ -1,6 +1,7 @@
 #include "frame/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/version.h"
@@ -13,6 +14,7 @@ const char GAME_USAGE[] =
     "  --fullscreen      run in full screen this time (the settings file keeps its value)\n"
     "  --script FILE     take the input from the commands in FILE, one logic step per frame\n"
     "  --shots DIR       folder for the screenshots of a scripted run (default: the working one)\n"
+    "  --draw-every N    a scripted run draws every Nth frame too, not only those its shots need\n"
     "  -h, --help        show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -58,14 +60,35 @@ int ParseOptions(int argc, const char* const* argv, const OptionSpec* options, i
 
 // ---- The game -------------------------------------------------------------------------------
 
-enum GameOption { GAME_SCRIPT, GAME_SHOTS, GAME_WINDOWED, GAME_FULLSCREEN, GAME_HELP, GAME_VERSION };
+enum GameOption {
+  GAME_SCRIPT,
+  GAME_SHOTS,
+  GAME_DRAW_EVERY,
+  GAME_WINDOWED,
+  GAME_FULLSCREEN,
+  GAME_HELP,
+  GAME_VERSION
+};
 
 const OptionSpec GAME_OPTIONS[] = {
-    {"--script", GAME_SCRIPT, true},      {"--shots", GAME_SHOTS, true},
-    {"--windowed", GAME_WINDOWED, false}, {"--fullscreen", GAME_FULLSCREEN, false},
-    {"--help", GAME_HELP, false},         {"-h", GAME_HELP, false},
+    {"--script", GAME_SCRIPT, true},
+    {"--shots", GAME_SHOTS, true},
+    {"--draw-every", GAME_DRAW_EVERY, true},
+    {"--windowed", GAME_WINDOWED, false},
+    {"--fullscreen", GAME_FULLSCREEN, false},
+    {"--help", GAME_HELP, false},
+    {"-h", GAME_HELP, false},
     {"--version", GAME_VERSION, false},
 };
+
+constexpr int BAD_COUNT = -1;
+
+// A whole number of frames, 0 or more; BAD_COUNT for anything else.
+static int CountOf(const char* value) {
+  char* end = nullptr;
+  long n = strtol(value, &end, 10);
+  return *end == '\0' && n >= 0 && n <= 1000000 ? int(n) : BAD_COUNT;
+}
 
 // The first of --help and --version is answered, as GNU programs do.
 static void AskFor(int* action, int wanted) {
@@ -77,6 +100,7 @@ static void ApplyGameOption(int id, const char* value, void* context) {
   switch (id) {
     case GAME_SCRIPT: c->Script = value; break;
     case GAME_SHOTS: c->Shots = value; break;
+    case GAME_DRAW_EVERY: c->DrawEvery = CountOf(value); break;
     case GAME_WINDOWED: c->FullScreen = 0; break;
     case GAME_FULLSCREEN: c->FullScreen = 1; break;
     case GAME_HELP: AskFor(&c->Action, SHOW_HELP); break;
@@ -85,11 +109,15 @@ static void ApplyGameOption(int id, const char* value, void* context) {
 }
 
 void ParseGameCommandLine(int argc, const char* const* argv, GameCommandLine* out) {
-  *out = GameCommandLine{RUN_PROGRAM, nullptr, nullptr, FULLSCREEN_FROM_FILE, ""};
+  *out = GameCommandLine{RUN_PROGRAM, nullptr, nullptr, 0, FULLSCREEN_FROM_FILE, ""};
   int count = int(sizeof GAME_OPTIONS / sizeof GAME_OPTIONS[0]);
   if (ParseOptions(argc, argv, GAME_OPTIONS, count, ApplyGameOption, out, out->Error, sizeof out->Error) !=
       RUN_PROGRAM)
     out->Action = BAD_COMMAND_LINE;
+  else if (out->DrawEvery == BAD_COUNT) {
+    Fail(out->Error, sizeof out->Error, "option '%s' needs a number of frames, 0 or more", "--draw-every");
+    out->Action = BAD_COMMAND_LINE;
+  }
 }
 
 // ---- Answers --------------------------------------------------------------------------------

@@ -27,11 +27,13 @@ int ParseOptions(int argc, const char* const* argv, const OptionSpec* options, i
                  void (*apply)(int id, const char* value, void* context), void* context, char* error,
                  int errorSize);
 
-// The game program: --script FILE, --shots DIR, --windowed, --fullscreen, --help, --version.
+// The game program: --script FILE, --shots DIR, --draw-every N, --windowed, --fullscreen, --help,
+// --version.
 struct GameCommandLine {
   int Action;          // RUN_PROGRAM, SHOW_HELP, SHOW_VERSION or BAD_COMMAND_LINE
   const char* Script;  // null: a normal run
   const char* Shots;   // folder of a scripted run's screenshots (null: the working one)
+  int DrawEvery;       // a scripted run draws every Nth frame besides those its shots need (0: none)
   int FullScreen;      // FULLSCREEN_FROM_FILE, 0 or 1 (the last of the two options wins)
   char Error[COMMAND_ERROR_SIZE];
 };

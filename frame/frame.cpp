@@ -13,6 +13,7 @@
 #include "data/pak.h"
 #include "data/parameters.h"
 #include "frame/fatal.h"
+#include "frame/pacing.h"
 #include "frame/sysreport.h"
 #include "frame/timers.h"
 #include "fx/particles.h"
@@ -28,12 +29,16 @@
 #include "save/profile.h"
 #include "screens/core/frame_draw.h"
 #include "screens/core/input.h"
+#include "screens/core/layers.h"
 #include "screens/core/screens.h"
 #include "script/script.h"
 
 constexpr int DEVICE_LOST_SLEEP_MS = 200;
 constexpr uint32_t CLEAR_TRANSPARENT = 0x00000000;
 constexpr uint32_t CLEAR_OPAQUE_BLACK = 0xFF000000;
+
+static bool fbPaced = false;      // a real session: frames paced, unchanged pictures not drawn
+static bool fbMinimised = false;  // the window is minimised: nothing is drawn
 
 // ---- Window procedure -----------------------------------------------------------------------
 // Activation, size/move, timers and closing; the mouse, keys and characters go to the screens.
@@ -118,25 +123,69 @@ static bool DeviceUsable() {
   return true;
 }
 
-void RunFrame() {
-  if (!gbHasDevice || !DeviceUsable()) return;
-  UpdateLogic();
-  UpdateMouse();
+// The three pictures of a frame: the panel and overlay layers, then the screen.
+static void DrawPictures() {
   DrawLayer(TEX_PANEL_LAYER, false, BLEND_NORMAL, DrawPanelLayer);
-  // Everything drawn into the overlay keeps its full strength: source factor one.
-  DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
+  // Everything drawn into the overlay keeps its full strength: source factor one. Only the menu
+  // panel and the popup are framed there, and the screen reads it only while one is open.
+  if (gbMenuPanel || gbPopup) DrawLayer(TEX_OVERLAY_LAYER, true, BLEND_OVERLAY, DrawOverlayLayer);
   gPlatform.Clear(CLEAR_OPAQUE_BLACK);
   BeginSprites(false);
   DrawScreenFrame();
   EndSprites();
+}
+
+static void PresentFrame() {
   if (gPlatform.Present() == GFX_DEVICELOST) {
     gbDeviceLost = true;
     WriteLog("# DeviceLost!\n", true);
   }
 }
 
-// A scripted run feeds its own input between frames and drops the real one.
+// A scripted run draws the frames its shots look at. A paced session draws nothing while its
+// window is minimised, nor a picture that is on the screen already.
+static bool FrameWanted() {
+  if (ScriptActive()) return ScriptDrawsFrame();
+  if (!fbPaced) return true;
+  if (fbMinimised) return false;
+  return PictureChanged(DrawPictures);
+}
+
+bool RunFrame() {
+  if (!gbHasDevice || !DeviceUsable()) return false;
+  UpdateLogic();
+  UpdateMouse();
+  if (!FrameWanted()) return false;
+  DrawPictures();
+  PresentFrame();
+  return true;
+}
+
+// What a message tells the pacing: anything but a timer may need the picture again (input, the
+// window shown, uncovered or switched), and a minimised window draws nothing.
+static void NoteMessage(const WindowMessage* msg) {
+  if (msg->Kind == MSG_TIMER) return;
+  ForceRedraw();
+  if (msg->Kind == MSG_ACTIVATE) fbMinimised = msg->Param2 != 0;
+}
+
+// A real session sleeps until the next frame is due (the display's refresh rate).
+static bool FrameDue() {
+  if (!fbPaced) return true;
+  int ms = MsUntilNextFrame();
+  if (ms > 0) {
+    gPlatform.SleepMs(ms);
+    return false;
+  }
+  FrameRan();
+  return true;
+}
+
+// A scripted run feeds its own input between frames and drops the real one, and runs its frames
+// back to back; a real session's frames are paced.
 static void MainLoop() {
+  fbPaced = !ScriptActive();
+  StartFramePacing();
   for (;;) {
     WindowMessage msg;
     if (gPlatform.PeekMessage(&msg)) {
@@ -144,13 +193,16 @@ static void MainLoop() {
         ScriptProgramEnded();
         return;
       }
-      if (!ScriptDropsMessage(&msg)) gPlatform.DispatchMessage(&msg);
+      if (ScriptDropsMessage(&msg)) continue;
+      NoteMessage(&msg);
+      gPlatform.DispatchMessage(&msg);
       continue;
     }
-    if (!ScriptBeforeFrame()) continue;
-    RunFrame();
-    gFrameCounter++;
-    UpdateFps();
+    if (!FrameDue() || !ScriptBeforeFrame()) continue;
+    if (RunFrame()) {
+      gFrameCounter++;
+      UpdateFps();
+    }
     ScriptAfterFrame();
   }
 }

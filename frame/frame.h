@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/platform.h"
 
-int GameMain();   // the whole run; the exit code is always 0
-void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
+int GameMain();  // the whole run; the exit code is always 0
+// One frame: device-lost handling, logic update, cursor, drawing, present; false when nothing
+// was drawn (no usable device, or a frame nobody looks at).
+bool RunFrame();
 void FrameWindowProc(const WindowMessage* msg);  // the main window's messages

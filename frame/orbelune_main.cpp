@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   if (AnswerCommandLine(&GAME_PROGRAM_INFO, command.Action, command.Error, &exitCode)) return exitCode;
   ChooseGameFolders();
   SetFullScreenForThisRun(command.FullScreen);
-  if (command.Script && !LoadScript(command.Script, command.Shots)) return SCRIPT_UNREADABLE;
+  if (command.Script && !LoadScript(command.Script, command.Shots, command.DrawEvery))
+    return SCRIPT_UNREADABLE;
   int code = GameMain();
   return ScriptActive() ? ScriptExitCode() : code;
 }

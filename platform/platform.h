@@ -75,6 +75,8 @@ enum BlendMode : int {
   BLEND_NORMAL = 0,    // source alpha, inverse source alpha
   BLEND_ADDITIVE = 1,  // source alpha, one
   BLEND_OVERLAY = 2,   // one, inverse source alpha (filling the overlay layer)
+  BLEND_OPAQUE = 3,    // the source replaces what lies below: the same picture as BLEND_NORMAL
+                       // for an opaque picture and colour, at a fraction of the cost
 };
 
 struct GfxTexture;  // a texture or render target of the device
@@ -98,6 +100,7 @@ enum MessageKind : int {
   MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
   MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
   MSG_QUIT,
+  MSG_PAINT,           // the window's picture was lost (uncovered, shown): it is to be drawn again
 };
 // clang-format on
 

@@ -280,6 +280,7 @@ void SdlClear(uint32_t argb) {
 static SDL_BlendMode SdlBlend(int blend) {
   if (blend == BLEND_ADDITIVE) return SDL_BLENDMODE_ADD;
   if (blend == BLEND_OVERLAY) return gOverlayBlend;
+  if (blend == BLEND_OPAQUE) return SDL_BLENDMODE_NONE;
   return SDL_BLENDMODE_BLEND;
 }
 

@@ -165,6 +165,8 @@ static bool ConvertWindowEvent(const SDL_WindowEvent& e, WindowMessage* msg) {
     case SDL_WINDOWEVENT_FOCUS_LOST: gbFocused = false; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_MINIMIZED: gbMinimised = true; return ActivationMessage(msg);
     case SDL_WINDOWEVENT_RESTORED: gbMinimised = false; return ActivationMessage(msg);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN: *msg = WindowMessage{MSG_PAINT, 0, 0, 0, 0}; return true;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_RESIZED:
       // SDL tells only that a move or a resize by the user has ended; the time the drag took is

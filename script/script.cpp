@@ -72,6 +72,7 @@ static int gFramesInLine = 0;  // frames run for the current line
 static uint32_t gFrames = 0;
 static int gScriptMouseX = 0, gScriptMouseY = 0;
 static char gShotsFolder[SCRIPT_TEXT] = ".";
+static int gDrawEvery = 0;  // every Nth frame is drawn besides those a shot looks at; 0 none
 // The texts that expect tooltip lines wait for, one after another (Windows-1250); never longer
 // than the script file they come from.
 static char gExpectedTexts[SCRIPT_FILE_MAX + 1];
@@ -647,7 +648,7 @@ bool ParseScript(const char* text, const char* name) {
   return true;
 }
 
-bool LoadScript(const char* path, const char* shotsFolder) {
+bool LoadScript(const char* path, const char* shotsFolder, int drawEvery) {
   static char text[SCRIPT_FILE_MAX + 1];
   FILE* f = fopen(path, "rb");
   size_t n = f ? fread(text, 1, SCRIPT_FILE_MAX, f) : 0;
@@ -659,6 +660,7 @@ bool LoadScript(const char* path, const char* shotsFolder) {
   }
   text[n] = '\0';
   snprintf(gShotsFolder, sizeof gShotsFolder, "%s", shotsFolder && shotsFolder[0] ? shotsFolder : ".");
+  gDrawEvery = drawEvery;
   return ParseScript(text, path);
 }
 
@@ -722,6 +724,39 @@ void ScriptAfterFrame() {
   gFramesInLine++;
   if (gFrames % BLINK_FRAMES == 0) FireTimer(TIMER_BLINK);
   if (gFrames % MUSIC_FRAMES == 0) FireTimer(TIMER_MUSIC);
+}
+
+static bool IsWord(const ScriptLine* line, ScriptStep (*run)(ScriptLine*)) {
+  return SCRIPT_WORDS[line->Word].Run == run;
+}
+
+// The line that asked for the frame being run is done with it: the next frame goes to the
+// lines after it. Asked after the frame's logic, so an until sees the scene the frame left.
+static bool LineEndsAfterFrame(const ScriptLine* line) {
+  if (IsWord(line, RunWait)) return gFramesInLine + 1 >= line->A;
+  if (IsWord(line, RunUntil)) return Scene == line->A || gFramesInLine + 1 >= line->B;
+  return true;  // a click's frame
+}
+
+// A line that looks at the frame last presented: a shot, or F12's screenshot.
+static bool LooksAtFrame(const ScriptLine* line) {
+  return IsWord(line, RunShot) || (IsWord(line, RunKey) && line->A == KEY_F12);
+}
+
+// A line that surely runs a frame before the lines after it (an until may not).
+static bool RunsFrame(const ScriptLine* line) {
+  return (IsWord(line, RunWait) && line->A > 0) || IsWord(line, RunClick);
+}
+
+bool ScriptDrawsFrame() {
+  if (!gbActive || gPc >= gLineCount) return true;
+  if (gDrawEvery > 0 && (gFrames + 1) % uint32_t(gDrawEvery) == 0) return true;
+  if (!LineEndsAfterFrame(&gLines[gPc])) return false;
+  for (int pc = gPc + 1; pc < gLineCount; pc++) {
+    if (LooksAtFrame(&gLines[pc])) return true;
+    if (RunsFrame(&gLines[pc])) return false;
+  }
+  return false;
 }
 
 // A program that ends by itself while the last line waits has done what the script asked.

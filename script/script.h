@@ -12,7 +12,8 @@ constexpr int SCRIPT_FAILED = 1;      // an expectation failed or an until ran o
 constexpr int SCRIPT_UNREADABLE = 2;  // the file cannot be read or a line is not understood
 
 // Reads and checks the whole script; on a fault prints the line to stderr and answers false.
-bool LoadScript(const char* path, const char* shotsFolder);
+// `drawEvery`: besides the frames a shot looks at, every Nth frame is drawn (0: none).
+bool LoadScript(const char* path, const char* shotsFolder, int drawEvery);
 // Reads a script from text (tests); `name` is used in messages.
 bool ParseScript(const char* text, const char* name);
 bool ScriptActive();
@@ -24,5 +25,8 @@ void StopScript();  // the program runs as usual again
 bool ScriptDropsMessage(const WindowMessage* msg);
 bool ScriptBeforeFrame();
 void ScriptAfterFrame();
+// Asked after a frame's logic: whether the frame is to be drawn. A script's logic never depends
+// on drawing, so only the frames a shot (or F12) looks at and every Nth frame asked for are.
+bool ScriptDrawsFrame();
 void ScriptProgramEnded();  // the main window went: commands left over are a failure
 int ScriptExitCode();       // lines left over (the program ended first) are a failure

@@ -28,8 +28,13 @@ void MainMenuSceneRelease(bool leftButton);
 void GameScenePress();
 
 void DrawSplashScene();
-void SkipSplashPicture();  // in sub-scene 1 or 2: the picture fades out, the next one follows
-bool LoadChosenGame();     // the chosen slot, or the scripted save file
+// In sub-scenes 1 to 3: the picture fades out (if it is not fading already) and the sequence
+// ends with it.
+void SkipSplashPicture();
+// The title's opening (its fade, the logo's drop, the menu panel sliding in) ends at once; true
+// when the menu was not there yet.
+bool FinishTitleOpening();
+bool LoadChosenGame();  // the chosen slot, or the scripted save file
 
 // ---- Title screen -----------------------------------------------------------------------------
 

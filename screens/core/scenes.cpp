@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/clock.h"
 #include "app/settings.h"
 #include "data/keyvalue.h"
 #include "gfx/filetable.h"
@@ -25,6 +26,7 @@ int32_t gRightCommand = 0;
 int32_t gKeyAction = ACTION_NONE;
 int32_t gLoadingCounter = 0;
 
+constexpr double LOADING_STEP_SECONDS = 0.012;  // the loading scene's reading in one step
 // clang-format off
 // The scene table: number, working sub-scene, modal layers, game layers, dimming; step,
 // picture, panel layer addition, controls, keys, left press, release.
@@ -155,11 +157,15 @@ bool LoadingStep(const char* const* names, int count) {
   return LoadingStepOver(streams, count);
 }
 
+// As many slices as fit in most of a frame's time: the loading screen keeps moving.
 bool LoadingListStep() {
   FileStream* streams[LOADING_FILES];
   int count = LoadingListLength();
   for (int i = 0; i < count; i++) streams[i] = &gFileStream[gLoadingList[i]];
-  return LoadingStepOver(streams, count);
+  const double start = GetTime();
+  while (!LoadingStepOver(streams, count))
+    if (GetTime() - start >= LOADING_STEP_SECONDS) return false;
+  return true;
 }
 
 // ---- Textures -------------------------------------------------------------------------------

@@ -214,14 +214,17 @@ static float TileOffset(int32_t camera) {
   return b;
 }
 
+// The tiles are opaque pictures: drawn without blending.
 static void DrawBackground() {
   int cls = gMapClass < 0 ? 0 : gMapClass > 2 ? 2 : gMapClass;
   float bx = TileOffset(gCameraX), by = TileOffset(gCameraY);
+  SetSpriteBlend(BLEND_OPAQUE);
   for (int row = 0; row < 2; row++)
     for (int col = 0; col < 2; col++)
       DrawPiece(int16_t(TEX_BACKGROUND + cls), 0, 0, int32_t(BACKGROUND_TILE), int32_t(BACKGROUND_TILE),
                 bx + BACKGROUND_TILE * float(col), by + BACKGROUND_TILE * float(row), BACKGROUND_TILE,
                 BACKGROUND_TILE, TINT_WHITE);
+  SetSpriteBlend(BLEND_NORMAL);
 }
 
 static void DrawCellPicture(int slot, int32_t cell, uint32_t colour) {

@@ -52,6 +52,7 @@ void StartupSceneStep() {
 
 static int gSplashPicture = 0;
 static float gSplashTimer = 0;
+static bool gbSplashSkipped = false;  // the player skipped: no further picture follows
 
 static void FadeInSplashPicture() {
   gSplashTimer = 0;
@@ -60,7 +61,9 @@ static void FadeInSplashPicture() {
 }
 
 void SkipSplashPicture() {
-  if (Scene != SCENE_SPLASH || (SubScene != 1 && SubScene != 2)) return;
+  if (Scene != SCENE_SPLASH || SubScene < 1 || SubScene > 3) return;
+  gbSplashSkipped = true;
+  if (SubScene == 3) return;  // already fading out
   StartFadeOut();
   SubScene = 3;
 }
@@ -70,6 +73,7 @@ void SplashSceneStep() {
     case 0:
       SetCursorVisible(true);
       gSplashPicture = 0;
+      gbSplashSkipped = false;
       if (ReadSplashConfig() <= 0) {
         SubScene = SUB_LEAVE;
         break;
@@ -89,7 +93,7 @@ void SplashSceneStep() {
       break;
     case 3:
       if (!UpdateFade()) break;
-      if (gSplashPicture + 1 < SplashCount()) {
+      if (!gbSplashSkipped && gSplashPicture + 1 < SplashCount()) {
         gSplashPicture++;
         FadeInSplashPicture();
       } else {

@@ -200,13 +200,33 @@ void MainMenuSceneStep() {
   }
 }
 
-// Enter and Space confirm, Escape cancels or asks whether to quit; both skip the credits.
+static bool PanelOpening() { return gbMenuPanel && !gbMenuPanelShown && gMenuPanel.Alpha.Speed > 0; }
+
+bool FinishTitleOpening() {
+  if (Scene != SCENE_MAIN_MENU || SubScene < 1 || SubScene > 2) return false;
+  gTitleTween.Value = TITLE_END;
+  if (SubScene == 1) {
+    gFade.Value = gFade.Start;
+    UpdateFade();
+    OpenMenuPanel(MENU_PANEL_MAIN);
+    SubScene = 2;
+  } else if (!PanelOpening()) {
+    return false;
+  }
+  gMenuPanel.Alpha.Value = gMenuPanel.Alpha.End;
+  return true;
+}
+
+// A click ends the title's opening; during the credits it skips them.
 void MainMenuSceneRelease(bool) {
+  FinishTitleOpening();
   if (gbCredits) gbCreditsSkip = true;
 }
 
+// Any key ends the title's opening, and does nothing else while the menu was not there yet.
+// Then Enter and Space confirm, Escape cancels or asks whether to quit; both skip the credits.
 void MainMenuSceneKey(int key) {
-  if (SubScene != 2) return;
+  if (FinishTitleOpening() || SubScene != 2) return;
   bool confirm = key == KEY_RETURN || key == KEY_SPACE;
   if (!confirm && key != KEY_ESCAPE) return;
   if (gbCredits) gbCreditsSkip = true;

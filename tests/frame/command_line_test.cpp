@@ -62,3 +62,28 @@ TEST(GameCommandLine, OptionsAndRefusals) {
     EXPECT_STREQ(command.Shots ? command.Shots : "", c.Shots ? c.Shots : "") << what;
   }
 }
+
+TEST(GameCommandLine, DrawEvery) {
+  const struct {
+    std::vector<const char*> Args;
+    int Action;
+    int DrawEvery;
+  } cases[] = {
+      {{"--script", "a.txt"}, RUN_PROGRAM, 0},  // only the frames a shot looks at
+      {{"--script", "a.txt", "--draw-every", "1"}, RUN_PROGRAM, 1},
+      {{"--draw-every=25"}, RUN_PROGRAM, 25},
+      {{"--draw-every", "-1"}, BAD_COMMAND_LINE, 0},
+      {{"--draw-every", "often"}, BAD_COMMAND_LINE, 0},
+      {{"--draw-every", "3x"}, BAD_COMMAND_LINE, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"orbelune"};
+    argv.insert(argv.end(), c.Args.begin(), c.Args.end());
+    GameCommandLine command;
+    ParseGameCommandLine(int(argv.size()), argv.data(), &command);
+    EXPECT_EQ(command.Action, c.Action) << c.Args.back();
+    if (c.Action == RUN_PROGRAM) {
+      EXPECT_EQ(command.DrawEvery, c.DrawEvery) << c.Args.back();
+    }
+  }
+}

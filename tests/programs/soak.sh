@@ -3,8 +3,8 @@
 # maps with 2 to 8 players (every fifth one saved into memory and loaded back every game turn)
 # must end without a finding and without an error of the rules; then the game program plays one
 # scripted game through every screen (every_screen.txt beside this file) on SDL's offscreen
-# driver, which must end by itself with exit code 0, without a finding and without an error in
-# its log. The sanitized programs build in the folder that save_sanitized uses (the two tests
+# driver, drawing every frame so that the sanitizers see the drawing too, which must end by
+# itself with exit code 0, without a finding and without an error in its log. The sanitized programs build in the folder that save_sanitized uses (the two tests
 # never run at the same time).
 # Arguments: game dir, build dir, source dir.
 set -euo pipefail
@@ -60,7 +60,7 @@ cc -O -shared -fPIC "$SOURCE_DIR/tests/programs/keep_libraries.c" -o "$WORK/keep
 # The sanitizer's runtime, when it is a shared library, must come first.
 PRELOAD="$(ldd "$SCREENS/orbelune" | sed -n 's/^[[:space:]]*libasan[^ ]* => \([^ ]*\).*/\1 /p')$WORK/keep_libraries.so"
 (cd "$SCREENS" && LD_PRELOAD="$PRELOAD" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$SCREENS" \
-  ./orbelune --script "$SOURCE_DIR/tests/programs/every_screen.txt" --shots "$SCREENS/shots" > stdout.txt 2> stderr.txt) \
+  ./orbelune --script "$SOURCE_DIR/tests/programs/every_screen.txt" --shots "$SCREENS/shots" --draw-every 1 > stdout.txt 2> stderr.txt) \
   || { code=$?; cat "$SCREENS/stderr.txt"; cat asan.* ubsan.* 2> /dev/null | head -100; echo "scripted game: exit $code"; exit 1; }
 if ls asan.* ubsan.* > /dev/null 2>&1; then cat asan.* ubsan.* | head -100; exit 1; fi
 iconv -f CP1250 -t UTF-8 "$SCREENS/orbelune.log" > "$SCREENS/log.txt"

@@ -90,8 +90,8 @@ struct Drawing : DataRig {
   }
 };
 
-// Escape while the first picture fades in: it fades out at once and the second one follows;
-// each picture stays for its time, and the last one leads to the loading screen.
+// Escape while the first picture fades in: it fades out at once and the whole sequence ends with
+// it, the second picture never shown; a second Escape while it fades out changes nothing.
 TEST_F(DataRig, SplashPicturesFadeAndSkip) {
   while (Scene != SCENE_SPLASH) RigStep();
   RigStep();
@@ -104,15 +104,12 @@ TEST_F(DataRig, SplashPicturesFadeAndSkip) {
   EXPECT_EQ(SubScene, 3);
   RigStep();
   EXPECT_GT(gFade.Value, fadingIn);  // on its way back to black from where it was
+  float fadingOut = gFade.Value;
+  PressKey(KEY_ESCAPE);
+  RigStep();
+  EXPECT_GT(gFade.Value, fadingOut);
   int steps = 0;
-  while (SubScene == 3 && steps < 100) RigStep(), steps++;
-  EXPECT_EQ(SubScene, 1);  // the second picture fades in
-  EXPECT_EQ(gFade.Value, 255);
-  while (SubScene != 2) RigStep();
-  steps = 0;
-  while (SubScene == 2) RigStep(), steps++;
-  EXPECT_NEAR(steps, int(SplashShowTime(1) * 100), 2);
-  while (Scene == SCENE_SPLASH) RigStep();
+  while (Scene == SCENE_SPLASH && SubScene != 1 && steps < 100) RigStep(), steps++;
   EXPECT_EQ(Scene, SCENE_LOADING);
 }
 

@@ -134,6 +134,28 @@ TEST_F(SceneFlow, EveryPhaseOfTheStartTakesItsSteps) {
   EXPECT_EQ(SubScene, 2);
 }
 
+// Any key or click during the title's opening ends it at once: no fade, the logo landed, the
+// panel open and usable; the key does nothing else.
+TEST_F(SceneFlow, AKeyOrClickEndsTheTitlesOpening) {
+  for (bool click : {false, true}) {
+    ASSERT_TRUE(StepUntil([] { return Scene == SCENE_MAIN_MENU && SubScene == 1; }));
+    Step(5);
+    if (click)
+      Click({100, 700});
+    else
+      Key(KEY_ESCAPE);
+    Step();
+    EXPECT_FALSE(gbFadeActive);
+    EXPECT_EQ(SubScene, 2);
+    EXPECT_TRUE(gbMenuPanelShown);
+    EXPECT_FALSE(gbPopup);
+    EXPECT_GE(gTitleTween.Value, gTitleTween.End);
+    Click(MenuButton(0));  // to the setup and back, for the second round
+    ASSERT_TRUE(StepUntil([] { return Scene == SCENE_SETUP && SubScene == 2; }));
+    Key(KEY_ESCAPE);
+  }
+}
+
 TEST_F(SceneFlow, CreditsEndByThemselvesAndBringThePanelBack) {
   ToMainMenu();
   Click(MenuButton(3));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "fx/particles.h"
 #include "platform/fake_platform.h"
@@ -113,6 +114,34 @@ TEST(ScriptValues, PlayersAndMapAreReadByNumber) {
     ASSERT_TRUE(ParseScript(c.Text, "test")) << c.Text;
     EXPECT_FALSE(ScriptBeforeFrame()) << c.Text;  // only expectations: the run ends at once
     EXPECT_EQ(ScriptExitCode(), c.Code) << c.Text;
+    StopScript();
+  }
+  RestorePlatform();
+}
+
+// A scripted run draws only the frames that a shot or F12 looks at: the last frame of the line
+// before it, however many lines without a frame lie between.
+TEST(ScriptDrawing, OnlyTheFramesAShotLooksAtAreDrawn) {
+  InstallFakePlatform();
+  const struct {
+    const char* Text;
+    const char* Drawn;  // one letter a frame: D drawn, - not
+  } cases[] = {
+      {"wait 4\nshot a.png\n", "---D"},
+      {"wait 2\nwait 0\nprint turn\nexpect scene 0\nshot a.png\n", "-D"},
+      {"wait 2\nkey F12\n", "-D"},
+      {"wait 2\nwait 3\nshot a.png\n", "----D"},  // the shot looks at the second wait's last frame
+      {"wait 3\nwait 2\n", "-----"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseScript(c.Text, "test")) << c.Text;
+    std::string drawn;
+    for (size_t frame = 0; frame < strlen(c.Drawn); frame++) {
+      ASSERT_TRUE(ScriptBeforeFrame()) << c.Text;
+      drawn += ScriptDrawsFrame() ? 'D' : '-';
+      ScriptAfterFrame();
+    }
+    EXPECT_EQ(drawn, c.Drawn) << c.Text;
     StopScript();
   }
   RestorePlatform();
