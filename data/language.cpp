@@ -107,6 +107,11 @@ const ShowFormat SHOW_FORMATS[] = {
     {TXT_tt_orbitalminefield, "sd"},
     {TXT_tt_virusbombs, "sd"},
     {TXT_tt_androidworkers, "sdd"},
+    {TXT_fleet_of, "s"},              // owner's name
+    {TXT_tt_planet_owner, "s"},       // owner's name
+    {TXT_tt_planet_besieged, "s"},    // the besieger's name
+    {TXT_tt_monster, "d"},            // the monster's ships
+    {TXT_turnsleft, "d"},             // turns until done
 };
 // clang-format on
 

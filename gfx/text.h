@@ -20,9 +20,18 @@ constexpr int PALETTE_COLOURS = 10;
 extern const uint32_t PLAYER_PALETTE[PALETTE_COLOURS];
 // The RGB of a player's colour; white for a player or colour number out of range.
 uint32_t PlayerColourRgb(int player);
+// Light variants of the player colours for texts and marks on the dark map and panels (the
+// unit pictures keep the palette colour): each reads on black at a contrast of 4.5:1 or more.
+extern const uint32_t PLAYER_TEXT_PALETTE[PALETTE_COLOURS];
+constexpr uint32_t MAP_DARKEST_RGB = 0x000000;  // the black of space and of the map's edge
+// The RGB of a player's text colour; white as PlayerColourRgb.
+uint32_t PlayerTextRgb(int player);
+// The contrast ratio of two RGB colours by WCAG 2 (1 to 21): (lighter + 0.05) / (darker + 0.05)
+// of their relative luminances.
+double ContrastRatio(uint32_t rgbA, uint32_t rgbB);
 
 // The colour after the code character of "$": the code's RGB with the alpha of `colour`, or
-// `colour` itself for a character that is no code.
+// `colour` itself for a character that is no code. The players' codes give their text colours.
 uint32_t ApplyColourCode(char code, uint32_t colour);
 
 // Width in design pixels: colour codes and characters without a glyph count nothing.

@@ -97,7 +97,7 @@ static void DrawIdentityBox(int k, int32_t label, const char* value, uint32_t co
 static void DrawIdentity(const Player& p) {
   int player = int(&p - gPlayer);
   int type = p.PlanetType % PLANET_TYPES, credo = p.Credo % CREDOS;
-  DrawIdentityBox(0, TXT_name, p.Name, PlayerColour(player));
+  DrawIdentityBox(0, TXT_name, p.Name, PlayerTextColour(player));
   DrawIdentityBox(1, TXT_race, LangText(TextId(TXT_race_name_human + p.Race % (RACE_SPACE_MONSTER + 1))),
                   TEXT_WHITE);
   DrawIdentityBox(2, TXT_preferredplanettype, LangText(TextId(TXT_desert + type)), PLANET_TYPE_COLOUR[type]);

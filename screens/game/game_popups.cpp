@@ -72,6 +72,7 @@ void DrawCentredLines(const char* text, float x, float y) {
 }
 
 uint32_t PlayerColour(int player, uint32_t alpha) { return (alpha << 24) | PlayerColourRgb(player); }
+uint32_t PlayerTextColour(int player, uint32_t alpha) { return (alpha << 24) | PlayerTextRgb(player); }
 
 static void DrawSquare(int slot, float x, float y, float size) {
   Sprite s;

@@ -24,6 +24,8 @@ void CutToWidth(const char* text, float width, char* out, int size);
 void DrawCentredLines(const char* text, float x, float y);
 // The player's colour as an opaque colour, or with the given alpha.
 uint32_t PlayerColour(int player, uint32_t alpha = 0xFF);
+// The light variant of the player's colour, for his name, counts and marks on dark ground.
+uint32_t PlayerTextColour(int player, uint32_t alpha = 0xFF);
 // The player's planet-type background and race square, size x size at (x, y), with the border
 // frame in his colour 3 pixels outside.
 void DrawPortrait(int player, float x, float y, float size);

@@ -13,7 +13,7 @@ constexpr int32_t GAME_OFF_MAP = 1001, GAME_END_TURN = 1002, GAME_LAUNCH_COLONIS
                   GAME_FOUND_COLONY = 1004, GAME_EMPIRE_DETAILS = 1005, GAME_CREATE_BASE = 1006,
                   GAME_MENU = 1007, GAME_BUILDING_SLOT = 1100, GAME_DELETE_BUILDING = 1110,
                   GAME_MODULE_SLOT = 1150, GAME_DELETE_MODULE = 1170, GAME_RESEARCH_FIELD = 1270,
-                  GAME_PLANET_TRAIT = 1500;
+                  GAME_PLANET_TRAIT = 1500, GAME_DIVIDE_FLEET = 1008, GAME_TURN_MARK = 1010;
 // clang-format on
 constexpr int ACTION_BUTTONS = 3;  // launch coloniser, found colony, create base
 constexpr int RESEARCH_FIELD_ROWS = 5;
@@ -48,6 +48,17 @@ DeleteButton DeleteBuildingButton(int k);  // enabled on the player's planet wit
 // is open), enabled on the player's station; and its delete button, enabled with a module.
 Button ModuleSlotButton();
 DeleteButton DeleteModuleButton();
+// The Divide button under the action buttons: enabled for an own fleet of two ships or more on
+// the selected cell of the human in turn; it opens the divide popup as a second click does.
+Button DivideFleetButton();
+// The turn bar's marks: the player of mark k (0.. in turn order, living players only; -1 past
+// the last), the marks' count, and the centre x of mark k (the text before them measured).
+int TurnMarkPlayer(int k);
+int TurnMarks();
+float TurnMarkX(int k);
+// The turn bar: its text's left edge, the gap after the text and after the last mark, the
+// marks' middle row and half size.
+constexpr float TURN_TEXT_X = 10, TURN_MARK_GAP = 12, TURN_MARK_Y = 16, TURN_MARK_HALF = 7;
 
 // The screen's picture. What it counts: the free-slot signs around the cell's planet or
 // station of the player in turn (the planet's empty usable slots; 1 for a station without a

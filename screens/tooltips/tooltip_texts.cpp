@@ -15,7 +15,9 @@
 #include "rules/research.h"
 #include "rules/turns.h"
 #include "screens/core/player_looks.h"
+#include "screens/game/fleet_info.h"
 #include "screens/game/game_popups.h"
+#include "screens/game/game_screen.h"
 #include "world/world.h"
 
 // clang-format off
@@ -379,6 +381,21 @@ static void PutOwnPlanet(TextOut* out, const Planet& planet, int16_t cell) {
   }
 }
 
+// A player's name in his text colour, for a format's "%s".
+static const char* ColouredName(int player) {
+  static char text[80];
+  snprintf(text, sizeof text, "$%c%s$$", char('A' + player), IsPlayer(player) ? gPlayer[player].Name : "");
+  return text;
+}
+
+// The empire whose fleet sits on a besieged planet, -1 for none.
+static int Besieger(const Planet& planet) {
+  if (!planet.Besieged || !IsMapCell(planet.MapNr)) return -1;
+  int16_t fleet = gMap[planet.MapNr].FleetNr;
+  if (fleet < 0 || gFleet[fleet].Owner == planet.Owner) return -1;
+  return gFleet[fleet].Owner;
+}
+
 // A planet out of sight is unknown, unless P's race knows every planet's type and size; then
 // an owned one is told as if it had no owner.
 static void PutPlanet(TextOut* out, int p, int16_t cell) {
@@ -393,9 +410,12 @@ static void PutPlanet(TextOut* out, int p, int16_t cell) {
     PutOwnPlanet(out, planet, cell);
   } else if (planet.Owner != -1 && m.Visible) {
     PutText(out, TXT_tt_planet_enemy);
+    PutFormat(out, TXT_tt_planet_owner, ColouredName(planet.Owner));
   } else {
     PutText(out, planet.Type == gPlayer[p].PlanetType ? TXT_tt_planet_similar : TXT_tt_planet_different);
   }
+  int besieger = m.Visible ? Besieger(planet) : -1;
+  if (besieger >= 0) PutFormat(out, TXT_tt_planet_besieged, ColouredName(besieger));
 }
 
 static void PutAnomaly(TextOut* out, int p, const Anomaly& a) {
@@ -406,6 +426,21 @@ static void PutAnomaly(TextOut* out, int p, const Anomaly& a) {
   if (a.Owner == -1) return;
   Put(out, "|");
   PutText(out, a.Owner == p ? TXT_tt_anomaly_own : TXT_tt_anomaly_enemy);
+}
+
+// A seen fleet goes first: what it is, as the bottom strip tells it; then, after an empty
+// line, what lies under it.
+constexpr int FLEET_TEXT_SIZE = 400, TOOLTIP_UNDER_SIZE = 2048;
+static void PutFleetFirst(TextOut* out, int16_t cell) {
+  char fleet[FLEET_TEXT_SIZE], under[TOOLTIP_UNDER_SIZE];
+  ComposeCellFleetInfo(cell, fleet, sizeof fleet);
+  if (fleet[0] == '\0') return;
+  snprintf(under, sizeof under, "%s", out->Text);
+  Clear(out);
+  Put(out, fleet);
+  if (under[0] == '\0') return;
+  Put(out, under[0] == '|' ? "|" : "||");
+  Put(out, under);
 }
 
 // A seen station or anomaly tells about itself instead of a planet.
@@ -422,6 +457,23 @@ static void CellTooltip(int cell, TextOut* out) {
     Clear(out);
     PutAnomaly(out, p, gAnomaly[m.AnomalyNr]);
   }
+  if (m.Visible && m.FleetNr >= 0) PutFleetFirst(out, int16_t(cell));
+}
+
+// ---- The turn bar and the divide popup -------------------------------------------------------
+
+static void TurnMarkTooltip(int k, TextOut* out) {
+  int player = TurnMarkPlayer(k);
+  if (player >= 0) Put(out, ColouredName(player));
+}
+
+// The two sides of the divide popup: the side of the ships that move, and the one of those that
+// stay.
+static void DivideSideTooltip(int side, TextOut* out) {
+  if (!IsMapCell(gSelectedMapNr) || gMap[gSelectedMapNr].FleetNr < 0) return;
+  const Fleet& f = gFleet[gMap[gSelectedMapNr].FleetNr];
+  bool movingRight = f.MarkFlag == 0;  // the unmarked ships move; their side is right unless flipped
+  PutText(out, (side == 1) == movingRight ? TXT_tt_divide_moves : TXT_tt_divide_stays);
 }
 
 // ---- The table ---------------------------------------------------------------------------------
@@ -445,6 +497,7 @@ const PlainTooltips PLAIN_TOOLTIPS[] = {
     {TT_SHOW_TIPS, 1, TXT_tt_stotd},
     {TT_RACE, PLAYABLE_RACES, TXT_tt_race_descr_human},
     {TT_END_TURN, 1, TXT_tt_endturn},
+    {TT_DIVIDE_FLEET, 1, TXT_tt_divide},
 };
 
 const ComposedTooltips COMPOSED_TOOLTIPS[] = {
@@ -465,6 +518,8 @@ const ComposedTooltips COMPOSED_TOOLTIPS[] = {
     {TT_RIGHT_MODIFIER, MODIFIER_SLOTS, RightModifierTooltip},
     {TT_RESEARCH_TRAIT, RTRAITS, ResearchTraitTooltip},
     {TT_CELL, MAP_CELLS, CellTooltip},
+    {TT_TURN_MARK, MAX_PLAYERS, TurnMarkTooltip},
+    {TT_DIVIDE_SIDE, 2, DivideSideTooltip},
 };
 // clang-format on
 

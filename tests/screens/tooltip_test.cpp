@@ -104,6 +104,9 @@ void BuildWorld() {
   PutStation(ENEMY_STATION, 1);
   PutAnomaly(ANOMALY, ANOMALY_BIG_CLOUD, 4);
   PutFleet(FLEET, 0, 1, 5, 0);
+  const char* names[3] = {"Me", "Them", "Third"};
+  for (int p = 0; p < 3; p++) snprintf(gPlayer[p].Name, sizeof gPlayer[p].Name, "%s", names[p]);
+  snprintf(gPlanet[gMap[FREE].PlanetNr].Name, sizeof gPlanet[0].Name, "Free");
 }
 
 Planet& OwnPlanet() { return gPlanet[gMap[OWN].PlanetNr]; }
@@ -150,9 +153,21 @@ TEST_F(TooltipTexts, MapCells) {
        Cell(OWN), "Known Large Water|Max 7.25|Buildings: Factory (2), City, BomberWorks.|LeftClick"},
       {"own planet without buildings", [] { memset(OwnPlanet().Building, 0, sizeof OwnPlanet().Building); },
        Cell(OWN), "Known Large Water|Max 7.25|LeftClick"},
-      {"own planet, a fleet on it", [] { PutFleet(OWN, 0, 0, 3, 0); }, Cell(OWN),
-       "Known Large Water|Max 7.25|Buildings: Factory (2), City.|LeftClick"},
-      {"another player's planet", NOTHING, Cell(ENEMY), "Known Medium Lava|Enemy"},
+      {"own planet, a fleet on it: the fleet first", [] { PutFleet(OWN, 0, 0, 3, 0); }, Cell(OWN),
+       "Fleet $AMe$$|Fig: 3|Moves: 3|Target: None||Known Large Water|Max 7.25|Buildings: Factory (2), "
+       "City.|LeftClick"},
+      {"another player's planet names its owner", NOTHING, Cell(ENEMY),
+       "Known Medium Lava|Enemy|Owner $BThem$$"},
+      {"another player's planet besieged by a third",
+       [] {
+         PutFleet(ENEMY, 2, 0, 4, 0);
+         gPlanet[gMap[ENEMY].PlanetNr].Besieged = 1;
+       },
+       Cell(ENEMY),
+       "Fleet $CThird$$|Fig: 4|Moves: 3|Target: None||Known Medium Lava|Enemy|Owner $BThem$$|Siege "
+       "$CThird$$"},
+      {"the space monster on a free planet", [] { PutFleet(FREE, MONSTER_PLAYER, 0, 7, 0); }, Cell(FREE),
+       "Monster|7||Known Small Desert|Similar"},
       {"another player's planet out of sight", [] { gMap[ENEMY].Visible = 0; }, Cell(ENEMY), "Unknown"},
       {"another player's planet, eternal race",
        [] {
@@ -174,8 +189,15 @@ TEST_F(TooltipTexts, MapCells) {
       {"small wreck", [] { gAnomaly[gMap[ANOMALY].AnomalyNr].Kind = ANOMALY_SMALL_WRECK; }, Cell(ANOMALY),
        "SmallWreck|Life 4"},
       {"anomaly out of sight", [] { gMap[ANOMALY].Visible = 0; }, Cell(ANOMALY), ""},
-      {"own fleet with moves", NOTHING, Cell(FLEET), ""},
-      {"own fleet without moves", [] { gFleet[gMap[FLEET].FleetNr].MovesLeft = 0; }, Cell(FLEET), ""},
+      {"own fleet with moves", [] { gFleet[gMap[FLEET].FleetNr].MovesLeft = 2; }, Cell(FLEET),
+       "Fleet $AMe$$|Col: 1|Fig: 5|Moves: 2|Target: None"},
+      {"own fleet bound for a planet",
+       [] {
+         gFleet[gMap[FLEET].FleetNr].TargetMapNr = FREE;
+         gMap[FREE].Shown = 1;
+       },
+       Cell(FLEET), "Fleet $AMe$$|Col: 1|Fig: 5|Moves: 2|Target: Free"},
+      {"a fleet out of sight", [] { gMap[FLEET].Visible = 0; }, Cell(FLEET), ""},
       {"empty cell", NOTHING, Cell(EMPTY), ""},
       {"a cell beyond the map", NOTHING, TT_CELL + 10 * 8, ""},
       {"no game under way", [] { gAktPlayerNr = -1; }, Cell(OWN), ""},
