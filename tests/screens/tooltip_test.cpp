@@ -879,6 +879,7 @@ class TooltipDrawing : public ShippedDisplayTest {
     ShippedDisplayTest::SetUp();
     if (HasFatalFailure()) return;
     gTextureSlot[TEX_TOOLTIP].Wanted = true;
+    gTextureSlot[TEX_WHITEBOX].Wanted = true;
     for (int i = 0; i < FONTS; i++) gTextureSlot[TEX_FONT + i].Wanted = true;
     CreateWantedTextures();
     LoadFonts();
@@ -914,8 +915,11 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   BuildWorld();
   const GfxTexture* frame = gTextureSlot[TEX_TOOLTIP].Texture;
   const GfxTexture* glyphs = gTextureSlot[TEX_FONT + FONT_SMALL].Texture;
+  const GfxTexture* title = gTextureSlot[TEX_FONT + FONT_SMALL_BOLD].Texture;  // the first line's
+  const GfxTexture* backing = gTextureSlot[TEX_WHITEBOX].Texture;              // under the frame
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(glyphs, nullptr);
+  ASSERT_NE(backing, nullptr);
   gDrawn.clear();
   BeginSprites(false);
   DrawAt(Cell(OWN), 1000, 740);  // bottom right: left of the edge, above the cursor
@@ -931,14 +935,18 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   EXPECT_EQ(x, 1007 - gTooltip.Width);
   EXPECT_EQ(y, 740 - gTooltip.Height - 24);
   float left = 2000, top = 2000, right = -1, bottom = -1;
+  float backLeft = 2000, backTop = 2000, backRight = -1, backBottom = -1;
   std::vector<float> lineTops;
   for (const DrawnQuad& q : gDrawn) {
     EXPECT_EQ(q.Colour >> 24, 100u);
     if (q.Texture == frame) {
       left = std::min(left, q.Left), top = std::min(top, q.Top);
       right = std::max(right, q.Right), bottom = std::max(bottom, q.Bottom);
+    } else if (q.Texture == backing) {
+      backLeft = std::min(backLeft, q.Left), backTop = std::min(backTop, q.Top);
+      backRight = std::max(backRight, q.Right), backBottom = std::max(backBottom, q.Bottom);
     } else {
-      ASSERT_EQ(q.Texture, glyphs);
+      ASSERT_TRUE(q.Texture == glyphs || q.Texture == title);
       // Inside the frame's 8-pixel border, give or take a glyph's own offset.
       EXPECT_GE(q.Left, float(x + 8 - 2));
       EXPECT_LE(q.Right, float(x + 8 + gTooltip.Width + 2));
@@ -949,6 +957,11 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   EXPECT_FLOAT_EQ(top, float(y));
   EXPECT_FLOAT_EQ(right, float(x + gTooltip.Width + 16));
   EXPECT_FLOAT_EQ(bottom, float(y + gTooltip.Height + 16));
+  // The dark backing covers the frame's place, so nothing below shows through the text.
+  EXPECT_FLOAT_EQ(backLeft, left);
+  EXPECT_FLOAT_EQ(backTop, top);
+  EXPECT_FLOAT_EQ(backRight, right);
+  EXPECT_FLOAT_EQ(backBottom, bottom);
   EXPECT_EQ(lineTops.size(), 5u);
 
   for (float alpha : {0.0f, -100.0f}) {
