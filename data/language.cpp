@@ -112,6 +112,8 @@ const ShowFormat SHOW_FORMATS[] = {
     {TXT_tt_planet_besieged, "s"},    // the besieger's name
     {TXT_tt_monster, "d"},            // the monster's ships
     {TXT_turnsleft, "d"},             // turns until done
+    {TXT_tt_buildcost, "dd"},         // construction points, turns on the selected planet
+    {TXT_tt_moduletime, "d"},         // turns until the module is done
 };
 // clang-format on
 

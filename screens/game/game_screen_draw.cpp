@@ -713,13 +713,23 @@ static void DrawPlanetType(const Planet& p) {
   DrawSmall(line, NAME_X, TYPE_Y, ALIGN_RIGHT, TYPE_LINE_COLOUR[type]);
 }
 
+// A bar's label: the name, and while it is unfinished the turns it still takes, "Factory (3)".
+static void BarLabel(const char* name, int turnsLeft, char* out, size_t size) {
+  if (turnsLeft > 0)
+    snprintf(out, size, "%s (%d)", name, turnsLeft);
+  else
+    snprintf(out, size, "%s", name);
+}
+
 static void DrawBuildingSlots(int16_t planet) {
   const Planet& p = gPlanet[planet];
+  char label[LANG_TEXT_SIZE + 16];
   for (int k = 0; k < p.NrSlots && k < BUILDING_SLOTS; k++) {
     if (p.Building[k] != BUILDING_EMPTY) {
       Button b = BuildingSlotButton(k);
-      DrawProgressBar(SLOT_BAR_X, float(b.Y), SLOT_BAR_W, p.BuildProgress[k], p.BuildCost[k],
-                      BuildingName(p.Building[k]));
+      int turns = p.BuildingDone[k] ? 0 : ConstructionTurns(planet, k, p.BuildCost[k] - p.BuildProgress[k]);
+      BarLabel(BuildingName(p.Building[k]), turns, label, sizeof label);
+      DrawProgressBar(SLOT_BAR_X, float(b.Y), SLOT_BAR_W, p.BuildProgress[k], p.BuildCost[k], label);
     } else {
       Button b = BuildingSlotButton(k);
       DrawButton(&b);
@@ -805,9 +815,10 @@ static void DrawStationPanel(int16_t station) {
   DrawMinipic(TEX_MINIPICS_ANOMALIES, MINIPIC_STATION);
   DrawHolder(s.Owner, TXT_unoccupied);
   Button b = ModuleSlotButton();
+  char label[LANG_TEXT_SIZE + 16];
+  BarLabel(ModuleName(s.Module), s.ModuleDone ? 0 : s.ModuleCost - s.ModuleProgress, label, sizeof label);
   if (s.Module != MODULE_NONE)
-    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost,
-                    ModuleName(s.Module));
+    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost, label);
   else
     DrawButton(&b);
   DrawDeleteButton(DeleteModuleButton());

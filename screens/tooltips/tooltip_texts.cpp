@@ -213,20 +213,35 @@ static void ModuleSlotTooltip(int, TextOut* out) {
   if (station != -1) PutModuleTooltip(out, gStation[station].Module);
 }
 
-static void ModuleChoiceTooltip(int m, TextOut* out) { PutModuleTooltip(out, MODULE_MILITARY + m); }
+static void ModuleChoiceTooltip(int m, TextOut* out) {
+  PutModuleTooltip(out, MODULE_MILITARY + m);
+  PutFormat(out, TXT_tt_moduletime, int(MODULE_COST));
+}
 
 static void DeleteModuleTooltip(int, TextOut* out) {
   const int16_t station = SelectedStationOf(Reader());
   if (station != -1 && gStation[station].Module != MODULE_NONE) PutText(out, TXT_tt_deletemodule);
 }
 
-static void BuildingChoiceTooltip(int b, TextOut* out) { PutBuildingTooltip(out, BUILDING_FACTORY + b); }
+// A building on offer: what it does, then its cost and the turns it would take in the slot the
+// choice is for on P's selected planet (the slots before it built first).
+static void PutBuildingOffer(TextOut* out, int type) {
+  PutBuildingTooltip(out, type);
+  const int p = Reader();
+  const int16_t planet = SelectedPlanetOf(p);
+  if (planet == -1) return;
+  const int32_t cost = BuildingCost(p, type);
+  const int turns = ConstructionTurns(planet, gBuildingChoiceSlot, cost);
+  if (turns > 0) PutFormat(out, TXT_tt_buildcost, int(cost), turns);
+}
+
+static void BuildingChoiceTooltip(int b, TextOut* out) { PutBuildingOffer(out, BUILDING_FACTORY + b); }
 
 // The sixth building choice: the special building of P's credo (none for some credos).
 static void SpecialBuildingTooltip(int, TextOut* out) {
   const int p = Reader();
   const int special = p >= 0 ? SpecialBuilding(gPlayer[p].Credo) : BUILDING_EMPTY;
-  if (special != BUILDING_EMPTY) PutBuildingTooltip(out, special);
+  if (special != BUILDING_EMPTY) PutBuildingOffer(out, special);
 }
 
 // What the field's level is worth now, in the values its detail text shows.

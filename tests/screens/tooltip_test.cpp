@@ -33,6 +33,7 @@
 #include "rules/fleets.h"
 #include "rules/research.h"
 #include "screens/core/scenes.h"
+#include "screens/game/game_screen.h"
 #include "screens/tooltips/tooltip_texts.h"
 #include "screens/tooltips/tooltips.h"
 #include "support/scene_rig.h"
@@ -120,6 +121,7 @@ class TooltipTexts : public testing::Test {
   }
   void TearDown() override {
     ResetBattle();
+    gBuildingChoiceSlot = -1;
     ResetTestWorld();
     ResetLanguage();
     SetDefaultParameters();
@@ -305,9 +307,31 @@ TEST_F(TooltipTexts, PlanetAndStationPanels) {
        },
        TT_DELETE_MODULE, ""},
       {"another player's station", select(ENEMY_STATION), TT_MODULE_SLOT, ""},
-      {"module choice 0", NOTHING, TT_MODULE_CHOICE, "TMilitary +12%"},
-      {"module choice 3", NOTHING, TT_MODULE_CHOICE + 3, "TDrones"},
+      {"module choice 0", NOTHING, TT_MODULE_CHOICE, "TMilitary +12%|Ready in 1"},
+      {"module choice 3", NOTHING, TT_MODULE_CHOICE + 3, "TDrones|Ready in 1"},
       {"building choice 1", NOTHING, TT_BUILDING_CHOICE + 1, "TLab"},
+      {"building choice for the own planet's empty slot: its cost and turns",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+       },
+       TT_BUILDING_CHOICE + 1, "TLab|Cost 1000 in 2"},
+      {"building choice behind an unfinished building",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+         OwnPlanet().BuildingDone[2] = 0;
+         OwnPlanet().BuildProgress[2] = 0;
+         OwnPlanet().BuildCost[2] = 1000;
+       },
+       TT_BUILDING_CHOICE + 1, "TLab|Cost 1000 in 3"},
+      {"building choice on a planet without people",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+         OwnPlanet().Population = 0;
+       },
+       TT_BUILDING_CHOICE + 1, "TLab"},
       {"building choice 4", NOTHING, TT_BUILDING_CHOICE + 4, "TDepot +150"},
       {"special building, jack of all trades", NOTHING, TT_SPECIAL_BUILDING, ""},
       {"special building, unified", [] { Me().Credo = CREDO_UNIFIED; }, TT_SPECIAL_BUILDING, "THive"},
