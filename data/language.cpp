@@ -113,7 +113,9 @@ const ShowFormat SHOW_FORMATS[] = {
     {TXT_tt_monster, "d"},            // the monster's ships
     {TXT_turnsleft, "d"},             // turns until done
     {TXT_tt_buildcost, "dd"},         // construction points, turns on the selected planet
-    {TXT_tt_moduletime, "d"},         // turns until the module is done
+    {TXT_tt_moduletime, "d"},
+    {TXT_end_turns, "d"},             // game turns played
+    {TXT_end_planets, "d"},           // the winner's planets         // turns until the module is done
 };
 // clang-format on
 

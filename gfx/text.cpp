@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "data/keyvalue.h"
@@ -178,4 +179,17 @@ void DrawLabel(const Font* font, const char* text, float x, float y, int align, 
   // The corners make the box 16 high and 9 wider than the text, from 5 left of it.
   DrawWhiteBox(left - 5, y - 3, float(width - 7), 0, LABEL_BOX_TINT);
   DrawText(font, text, x, y, align, colour);
+}
+
+void CutTextToWidth(const Font* font, const char* text, float width, char* out, int size) {
+  if (size < 4) {
+    if (size > 0) out[0] = '\0';
+    return;
+  }
+  snprintf(out, size_t(size), "%s", text);
+  if (float(TextWidth(font, out)) <= width) return;
+  int dots = TextWidth(font, "...");
+  int n = int(strlen(out));
+  while (n > 0 && float(TextWidthOf(font, out, n) + dots) > width) n--;
+  snprintf(out + n, size_t(size - n), "...");
 }

@@ -47,7 +47,11 @@ uint32_t DrawText(const Font* font, const char* text, float x, float y, int alig
 // Each "|"-separated line (blanks around it dropped) one below the other, each starting in
 // `colour`; lines are as far apart as the space glyph is high, plus 2.
 void DrawTextLines(const Font* font, const char* text, float x, float y, int align, uint32_t colour);
-int CountLines(const char* text);  // 0 for an empty text, else 1 + the number of "|"
+int CountLines(const char* text);
+// The text into `out` (`size` bytes), cut short with "..." where the font would need more than
+// `width` for it.
+void CutTextToWidth(const Font* font, const char* text, float width, char* out,
+                    int size);  // 0 for an empty text, else 1 + the number of "|"
 int LineHeight(const Font* font);
 // The text on a half-transparent black box from the white box picture, 16 pixels high and
 // 9 wider than the text.
