@@ -1,6 +1,7 @@
 // The game screen's picture, drawn afresh every frame from the world and the screen's tweens:
-// the map view (background, cells, planets, stations, anomalies, fog, the planned path, the
-// markers, labels, effects and fleets), then the turn bar, the computer's-turn box, the
+// the map view (background, cells, planets, stations, anomalies, fog, the markers, effects, the
+// fleets, then the planned path above them and the labels last, so that no picture hides a
+// name), then the turn bar, the computer's-turn box, the
 // interface frame, the bottom strip with the selected cell's details and the right-hand column.
 // While a hot-seat hand-over is shown the map is drawn unexplored and the panels stay hidden,
 // so that the next player sees nothing of the last one's view.
