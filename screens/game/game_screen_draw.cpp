@@ -182,9 +182,6 @@ static void DrawSmall(const char* text, float x, float y, int align, uint32_t co
   DrawText(&gFont[FONT_SMALL], text, x, y, align, colour);
 }
 
-static void DrawBold(const char* text, float x, float y, int align, uint32_t colour) {
-  DrawText(&gFont[FONT_SMALL_BOLD], text, x, y, align, colour);
-}
 
 // ---- What the screen counts -----------------------------------------------------------------------
 
@@ -677,20 +674,21 @@ static void DrawMinipic(int slot, const ArtRect& r) {
             float(r.Bottom - r.Top), TINT_WHITE);
 }
 
-// The names lie on the detail picture, ending at its right edge; a long one is cut short (the
-// holder's, on the bottom line, before the planet's trait icon).
+// The names lie on the detail picture, ending at its right edge, on the dark backing that keeps
+// them readable over a bright picture; a long one is cut short (the holder's, on the bottom
+// line, before the planet's trait icon).
 static void DrawPanelName(const char* name, float y, float width, uint32_t colour) {
   char text[LANG_TEXT_SIZE];
   CutToWidth(name, width, text, sizeof text);
-  DrawBold(text, NAME_X, y, ALIGN_RIGHT, colour);
+  DrawBackedText(text, NAME_X, y, ALIGN_RIGHT, colour);
 }
 
 // The holder's name in his colour, or the text for nobody in grey.
 static void DrawHolder(int player, TextId nobody) {
   if (IsPlayer(player))
-    DrawPanelName(gPlayer[player].Name, OWNER_Y, OWNER_WIDTH, PlayerColour(player));
+    DrawPanelName(gPlayer[player].Name, OWNER_Y, OWNER_WIDTH, PlayerTextColour(player));
   else
-    DrawPanelName(LangText(nobody), OWNER_Y, OWNER_WIDTH, GREY);
+    DrawPanelName(LangText(nobody), OWNER_Y, OWNER_WIDTH, UNOWNED_LABEL);
 }
 
 static void DrawDeleteButton(const DeleteButton& d) {
@@ -711,7 +709,7 @@ static void DrawPlanetType(const Planet& p) {
     snprintf(line, sizeof line, "%s %s", word, name);
   else
     snprintf(line, sizeof line, "%s %s", name, word);
-  DrawSmall(line, NAME_X, TYPE_Y, ALIGN_RIGHT, TYPE_LINE_COLOUR[type]);
+  DrawBackedTextIn(FONT_SMALL, line, NAME_X, TYPE_Y, ALIGN_RIGHT, TYPE_LINE_COLOUR[type]);
 }
 
 // A bar's label: the name, and while it is unfinished the turns it still takes, "Factory (3)".
@@ -796,7 +794,7 @@ static void DrawPlanetPanel(int16_t planet) {
   const Planet& p = gPlanet[planet];
   bool own = p.Owner == gAktPlayerNr;
   DrawMinipic(TEX_MINIPICS, MinipicRect(p.Type % PLANET_TYPES, p.DetailPictureNr % 6));
-  DrawPanelName(p.Name, NAME_Y, NAME_WIDTH, IsPlayer(p.Owner) ? PlayerColour(p.Owner) : GREY);
+  DrawPanelName(p.Name, NAME_Y, NAME_WIDTH, IsPlayer(p.Owner) ? PlayerTextColour(p.Owner) : UNOWNED_LABEL);
   DrawPlanetType(p);
   DrawHolder(p.Owner, TXT_unoccupied);
   if (own && p.Trait > PTRAIT_NONE && p.Trait < PLANET_TRAITS) {

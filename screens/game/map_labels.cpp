@@ -36,7 +36,11 @@ static void DrawBacking(float left, float y, int width) {
 }
 
 void DrawBackedText(const char* text, float x, float y, int align, uint32_t colour) {
-  const Font* font = &gFont[FONT_SMALL_BOLD];
+  DrawBackedTextIn(FONT_SMALL_BOLD, text, x, y, align, colour);
+}
+
+void DrawBackedTextIn(int fontNr, const char* text, float x, float y, int align, uint32_t colour) {
+  const Font* font = &gFont[fontNr];
   int width = TextWidth(font, text);
   float left = align == ALIGN_RIGHT ? x - float(width) : align == ALIGN_CENTRE ? x - float(width / 2) : x;
   DrawBacking(left, y, width);
