@@ -107,6 +107,15 @@ const ShowFormat SHOW_FORMATS[] = {
     {TXT_tt_orbitalminefield, "sd"},
     {TXT_tt_virusbombs, "sd"},
     {TXT_tt_androidworkers, "sdd"},
+    {TXT_fleet_of, "s"},              // owner's name
+    {TXT_tt_planet_owner, "s"},       // owner's name
+    {TXT_tt_planet_besieged, "s"},    // the besieger's name
+    {TXT_tt_monster, "d"},            // the monster's ships
+    {TXT_turnsleft, "d"},             // turns until done
+    {TXT_tt_buildcost, "dd"},         // construction points, turns on the selected planet
+    {TXT_tt_moduletime, "d"},
+    {TXT_end_turns, "d"},             // game turns played
+    {TXT_end_planets, "d"},           // the winner's planets         // turns until the module is done
 };
 // clang-format on
 

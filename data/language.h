@@ -7,7 +7,7 @@
 
 #include "data/filestream.h"
 
-// Every key the reader knows, in the order it tests them (375). TXT_<key> names the text.
+// Every key the reader knows, in the order it tests them (398). TXT_<key> names the text.
 // clang-format off
 #define LANGUAGE_KEYS(X) \
   /* Main menu and in-game menu */ \
@@ -112,6 +112,11 @@
   X(module_orbitalfoundry) X(module_logisticsmodule) X(module_workerdrones) X(tt_moduleslot) \
   X(tt_deletemodule) X(tt_militarymodule) X(tt_orbitalfoundry) X(tt_logisticsmodule) \
   X(tt_workerdrones) \
+  /* Fleets and the map's labels */ \
+  X(fleet_of) X(fleet_colonisers) X(fleet_fighters) X(fleet_bombers) X(movesleft) X(target) \
+  X(notarget) X(divide) X(stays) X(moves) X(tt_divide) X(tt_divide_stays) X(tt_divide_moves) \
+  X(tt_planet_owner) X(tt_planet_besieged) X(tt_monster) X(turnsleft) X(tt_buildcost) \
+  X(tt_moduletime) X(victory) X(defeat) X(end_turns) X(end_planets) \
   /* Tips */ \
   X(tip)
 // clang-format on
@@ -124,7 +129,7 @@ enum TextId : int16_t {
   TEXT_COUNT
 };
 // clang-format on
-static_assert(TEXT_COUNT == 375, "language keys");
+static_assert(TEXT_COUNT == 398, "language keys");
 
 constexpr int LANG_TEXT_SIZE = 512;  // bytes of each text; longer values are cut
 constexpr int MAX_TIPS = 32;

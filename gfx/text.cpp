@@ -1,6 +1,8 @@
 #include "gfx/text.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "data/keyvalue.h"
@@ -25,6 +27,31 @@ static int PlayerColourNr(int player) {
 uint32_t PlayerColourRgb(int player) {
   int nr = PlayerColourNr(player);
   return nr < 0 ? RGB_WHITE : PLAYER_PALETTE[nr];
+}
+
+// Blue, dark green, red and purple lightened until they read on black; the rest as they are.
+const uint32_t PLAYER_TEXT_PALETTE[PALETTE_COLOURS] = {
+    0xFFFFFF, 0x00FFFF, 0xFFFF00, 0xFF60FF, 0xFF5050, 0x00FF00, 0x7890FF, 0x60C860, 0xFF8000, 0xA0A0A0,
+};
+
+uint32_t PlayerTextRgb(int player) {
+  int nr = PlayerColourNr(player);
+  return nr < 0 ? RGB_WHITE : PLAYER_TEXT_PALETTE[nr];
+}
+
+// One channel (0..255) of sRGB as linear light.
+static double LinearChannel(uint32_t value) {
+  double c = double(value & 0xFF) / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+static double RelativeLuminance(uint32_t rgb) {
+  return 0.2126 * LinearChannel(rgb >> 16) + 0.7152 * LinearChannel(rgb >> 8) + 0.0722 * LinearChannel(rgb);
+}
+
+double ContrastRatio(uint32_t rgbA, uint32_t rgbB) {
+  double a = RelativeLuminance(rgbA), b = RelativeLuminance(rgbB);
+  return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05);
 }
 
 // The fixed codes; ":" and "A" to "I" stand for players' colours.
@@ -53,7 +80,7 @@ static bool CodeRgb(char code, uint32_t* rgb) {
   }
   int nr = PlayerColourNr(player);
   if (nr < 0) return false;
-  *rgb = PLAYER_PALETTE[nr];
+  *rgb = PLAYER_TEXT_PALETTE[nr];
   return true;
 }
 
@@ -152,4 +179,17 @@ void DrawLabel(const Font* font, const char* text, float x, float y, int align, 
   // The corners make the box 16 high and 9 wider than the text, from 5 left of it.
   DrawWhiteBox(left - 5, y - 3, float(width - 7), 0, LABEL_BOX_TINT);
   DrawText(font, text, x, y, align, colour);
+}
+
+void CutTextToWidth(const Font* font, const char* text, float width, char* out, int size) {
+  if (size < 4) {
+    if (size > 0) out[0] = '\0';
+    return;
+  }
+  snprintf(out, size_t(size), "%s", text);
+  if (float(TextWidth(font, out)) <= width) return;
+  int dots = TextWidth(font, "...");
+  int n = int(strlen(out));
+  while (n > 0 && float(TextWidthOf(font, out, n) + dots) > width) n--;
+  snprintf(out + n, size_t(size - n), "...");
 }

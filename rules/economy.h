@@ -19,6 +19,11 @@ bool StartBuilding(int16_t planet, int slot, int type);  // false: refused, noth
 bool CanDeleteBuilding(int16_t planet, int slot);
 bool DeleteBuilding(int16_t planet, int slot);
 void AdvanceConstruction();  // the player in turn's construction points, slot by slot
+// The construction points an owned planet gets each turn (its population with its bonuses).
+int32_t ConstructionPoints(int16_t planet);
+// Turns until `remaining` more points in the slot are built, the unfinished slots before it
+// going first at today's points: 1 at the next turn start; -1 when the planet gets no points.
+int ConstructionTurns(int16_t planet, int slot, int32_t remaining);
 
 // Population.
 void UpdateMaxPopulation(int16_t planet);

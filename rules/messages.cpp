@@ -86,10 +86,23 @@ void AddMessage(TextLog* log, const char* text) {
   }
 }
 
+static void FormatTurnHeader(char* header, size_t size) {
+  snprintf(header, size, "$2%s %d:$$", LangText(TXT_turn), gTurnNr + 1);
+}
+
 void AddTurnHeader(TextLog* log) {
   char header[128];
-  snprintf(header, sizeof header, "$2%s %d:$$", LangText(TXT_turn), gTurnNr + 1);
+  FormatTurnHeader(header, sizeof header);
   AddMessage(log, header);
+}
+
+// The log's newest header (a line in the header's orange) is this one.
+static bool LastHeaderIs(const TextLog* log, const char* header) {
+  for (int line = log->NrLines - 1; line >= 0; line--) {
+    const char* text = log->Text + log->LineStart[line];
+    if (strncmp(text, "$2", 2) == 0) return strcmp(text, header) == 0;
+  }
+  return false;
 }
 
 const char* MessageLine(const TextLog* log, int line) {
@@ -97,7 +110,11 @@ const char* MessageLine(const TextLog* log, int line) {
   return log->Text + log->LineStart[line];
 }
 
+// A turn's events stand under one header: it is written before the turn's first event only.
 void AddPlayerMessage(int player, const char* text) {
-  AddTurnHeader(&gPlayer[player].MessageLog);
-  AddMessage(&gPlayer[player].MessageLog, text);
+  TextLog* log = &gPlayer[player].MessageLog;
+  char header[128];
+  FormatTurnHeader(header, sizeof header);
+  if (!LastHeaderIs(log, header)) AddMessage(log, header);
+  AddMessage(log, text);
 }

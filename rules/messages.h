@@ -19,5 +19,5 @@ void ResetMessageLog(TextLog* log, int visibleLines, int width);
 void AddMessage(TextLog* log, const char* text);
 void AddTurnHeader(TextLog* log);  // "$2<turn> <n>:$$"
 const char* MessageLine(const TextLog* log, int line);
-// The turn header followed by the text, into a player's log.
+// The text into a player's log, under the turn header: written before the turn's first event only.
 void AddPlayerMessage(int player, const char* text);

@@ -192,7 +192,7 @@ static int32_t ConstructionBonus(int16_t planet) {
 // once per turn and is then passed over, or it would complete without end.
 static void ConstructOnPlanet(int16_t planet) {
   Planet& p = gPlanet[planet];
-  int32_t points = p.Population * (ConstructionBonus(planet) + 100) / 100;
+  int32_t points = ConstructionPoints(planet);
   bool spent[BUILDING_SLOTS] = {};
   int slot = 0;
   while (slot < p.NrSlots && slot < BUILDING_SLOTS && points > 0) {
@@ -211,6 +211,25 @@ static void ConstructOnPlanet(int16_t planet) {
     CompleteBuilding(p, slot);
     slot = 0;
   }
+}
+
+int32_t ConstructionPoints(int16_t planet) {
+  if (planet < 0 || planet >= MAX_PLANETS || !IsPlayer(gPlanet[planet].Owner)) return 0;
+  return gPlanet[planet].Population * (ConstructionBonus(planet) + 100) / 100;
+}
+
+int ConstructionTurns(int16_t planet, int slot, int32_t remaining) {
+  int32_t points = ConstructionPoints(planet);
+  if (points <= 0) return -1;
+  const Planet& p = gPlanet[planet];
+  int32_t before = 0;
+  for (int k = 0; k < slot && k < p.NrSlots && k < BUILDING_SLOTS; k++) {
+    if (p.Building[k] == BUILDING_EMPTY || p.BuildingDone[k]) continue;
+    int32_t left = p.BuildCost[k] - p.BuildProgress[k];
+    before += left > 0 ? left : 0;
+  }
+  int32_t total = before + (remaining > 0 ? remaining : 0);
+  return total <= 0 ? 1 : int((total + points - 1) / points);
 }
 
 void AdvanceConstruction() {

@@ -22,6 +22,8 @@
 #include "screens/core/input.h"
 #include "screens/core/layers.h"
 #include "screens/core/scenes.h"
+#include "screens/game/fleet_info.h"
+#include "screens/game/map_labels.h"
 #include "screens/tooltips/tooltips.h"
 #include "world/world.h"
 #include "world/world_hash.h"
@@ -172,6 +174,18 @@ static void ReadBuilding(const int32_t* a, int32_t* r) {
 static void ReadResearch(const int32_t* a, int32_t* r) {
   r[0] = PlayerRecord(a[0]) ? PlayerRecord(a[0])->ResField : -1;
 }
+// The bottom strip's text of the fleet on a cell, and the label of the planet on a cell as the
+// map draws it ("" without one; lines split by "|").
+static const char* ReadFleetInfo(const int32_t* a) {
+  static char text[SCRIPT_TEXT];
+  ComposeCellFleetInfo(a[0], text, sizeof text);
+  return text;
+}
+static const char* ReadLabel(const int32_t* a) {
+  static char text[SCRIPT_TEXT];
+  ComposeCellLabel(a[0], text, sizeof text);
+  return text;
+}
 
 // clang-format off
 static const ScriptQuery SCRIPT_QUERIES[] = {
@@ -182,6 +196,7 @@ static const ScriptQuery SCRIPT_QUERIES[] = {
     {"volume", 0, 2, ReadVolume, nullptr}, {"fleet", 1, 4, ReadFleet, nullptr},
     {"planet", 1, 1, ReadPlanetOwner, nullptr}, {"building", 2, 1, ReadBuilding, nullptr},
     {"research", 1, 1, ReadResearch, nullptr},
+    {"fleetinfo", 1, 0, nullptr, ReadFleetInfo}, {"label", 1, 0, nullptr, ReadLabel},
 };
 // clang-format on
 

@@ -46,6 +46,8 @@ constexpr int32_t HOVER_FOUND_COLONY = 1004;
 constexpr int32_t HOVER_EMPIRE_DETAILS = 1005;
 constexpr int32_t HOVER_CREATE_BASE = 1006;
 constexpr int32_t HOVER_MENU = 1007;              // the game screen's menu button
+constexpr int32_t HOVER_DIVIDE_FLEET = 1008;      // the bottom strip's Divide button
+constexpr int32_t HOVER_TURN_MARK = 1030;         // + player: his mark on the turn bar
 constexpr int32_t HOVER_OUTSIDE_PANEL = 1010, HOVER_INSIDE_PANEL = 1011;
 constexpr int32_t HOVER_MENU_BUTTON = 1020;       // + 0..4: the open menu panel's buttons
 constexpr int32_t HOVER_BUILDING_SLOT = 1100;     // + slot

@@ -25,7 +25,9 @@ constexpr float PANEL_CONTENT_X = 512, OVERLAY_PANEL_X = 522, OVERLAY_PANEL_Y = 
 constexpr float OVERLAY_POPUP_AT = 10;  // the popup's framed copy in the overlay layer
 constexpr float PANEL_SLIDE = 120, PANEL_TRAIL = 90;
 constexpr float PANEL_TRAIL_FACTORS[3] = {1.1f, 1.21f, 1.4641f};
-constexpr int GLOW_COPIES = 3;
+// The opening glow: one additive copy of the popup, fading from this alpha to nothing while the
+// popup's own alpha rises to it, a short flash rather than a wash of white.
+constexpr float GLOW_FLASH = 128;
 // The battle window: the upper part (236 high) and the rest below it, framed apart.
 constexpr float BATTLE_UPPER_HEIGHT = 236, BATTLE_LOWER_TOP = 258, BATTLE_LOWER_SOURCE = 248;
 constexpr float BATTLE_UPPER_SOURCE_INSET = 12, BATTLE_UPPER_SOURCE_BOTTOM = 224, BATTLE_UPPER_AT = 22;
@@ -157,10 +159,9 @@ static void ComposePopup() {
     float w = float(gPopup.Width) + 2 * OVERLAY_POPUP_AT, h = float(gPopup.Height) + 2 * OVERLAY_POPUP_AT;
     uint32_t colour = WhiteAt(int(v));
     DrawLayerRegion(TEX_OVERLAY_LAYER, 0, 0, w, h, x, y, colour, sx, sy);
-    if (v < 255) {
+    if (v < GLOW_FLASH) {
       SetSpriteBlend(BLEND_ADDITIVE);
-      for (int i = 0; i < GLOW_COPIES; i++)
-        DrawLayerRegion(TEX_OVERLAY_LAYER, 0, 0, w, h, x, y, colour, sx, sy);
+      DrawLayerRegion(TEX_OVERLAY_LAYER, 0, 0, w, h, x, y, WhiteAt(int(GLOW_FLASH - v)), sx, sy);
       SetSpriteBlend(BLEND_NORMAL);
     }
   }

@@ -20,6 +20,7 @@ uint32_t PlanetTypeLineColour(int type) {
 }
 
 uint32_t PlayerColour(int player, uint32_t alpha) { return (alpha << 24) | PlayerColourRgb(player); }
+uint32_t PlayerTextColour(int player, uint32_t alpha) { return (alpha << 24) | PlayerTextRgb(player); }
 
 static void DrawSquare(int slot, float x, float y, float size, bool mirrored) {
   Sprite s = gSprite[slot];

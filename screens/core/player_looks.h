@@ -10,6 +10,8 @@ uint32_t PlanetTypeLineColour(int type);
 
 // The player's colour, opaque or with the given alpha (0..255).
 uint32_t PlayerColour(int player, uint32_t alpha = 0xFF);
+// The light variant of the player's colour, for his name, counts and marks on dark ground.
+uint32_t PlayerTextColour(int player, uint32_t alpha = 0xFF);
 // The player's portrait: the background of his preferred planet type (mirrored on request)
 // and his race's square, both `size` square at (x, y), and a border in his colour 3 pixels
 // outside them.

@@ -146,9 +146,13 @@ static int ButtonLookOf(int32_t id) {
   return gMouseButton[MOUSE_LEFT].Down ? LOOK_PRESSED : LOOK_HOVERED;
 }
 
+// A disabled button's label is a mid grey: dim beside an enabled one, yet readable on the
+// greyed button.
+constexpr uint32_t LABEL_DISABLED = 0xFF8C8C8C;
+
 static uint32_t LabelColour(int look, bool enabled) {
   if (look != LOOK_NORMAL) return 0xFF000000;
-  return enabled ? TINT_WHITE : TINT_DISABLED;
+  return enabled ? TINT_WHITE : LABEL_DISABLED;
 }
 
 static void DrawSmallButton(const Button* b, int look) {

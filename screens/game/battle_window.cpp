@@ -227,7 +227,8 @@ static void DrawHeading() {
     for (int ss = SCREEN_LEFT; ss <= SCREEN_RIGHT; ss++) {
       char name[SHORT_NAME_SIZE];
       ShortName(PlayerOf(ss), HEADING_NAME_W, name, sizeof name);
-      DrawFittingLine(name, HEADING_X[ss], HEADING_Y, HEADING_NAME_W, SideColour(ss, 0xFF));
+      DrawFittingLine(name, HEADING_X[ss], HEADING_Y, HEADING_NAME_W,
+                      0xFF000000 | PLAYER_TEXT_PALETTE[PictureOf(ss)]);
     }
     DrawTextLines(&gFont[FONT_LARGE], LangText(TXT_vs), HEADING_CENTRE, HEADING_Y, ALIGN_CENTRE, TEXT_WHITE);
     return;

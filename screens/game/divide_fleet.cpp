@@ -28,6 +28,8 @@ constexpr int32_t SIDE_X[2] = {12, 320};
 constexpr int32_t SIDE_TOP = 36, SIDE_W = 68, SIDE_H = 192, SIDE_INNER_W = 52, SIDE_INNER_H = 176;
 constexpr uint32_t SIDE_HOVER_TINT = 0x10FFFFFF, MOVING_FRAME_TINT = 0x30FFFFFF, STAYING_FRAME_TINT = 0x40FFFFFF;
 constexpr uint32_t MOVING_BOX_ALPHA = 0x10;
+// Under each side its word: "Moves" in the owner's text colour, or "Stays".
+constexpr float SIDE_WORD_Y = 229;
 struct TypeRow {
   int Type;
   int SliderNr;
@@ -37,9 +39,9 @@ struct TypeRow {
   int32_t LabelText;
 };
 static const TypeRow TYPE_ROWS[SHIP_TYPES] = {
-    {SHIP_FIGHTER, SLIDER_DIVIDE_FIGHTERS, 40, 1, 30, 78, TXT_log_fighters},
-    {SHIP_BOMBER, SLIDER_DIVIDE_BOMBERS, 102, 0, 92, 140, TXT_log_bombers},
-    {SHIP_COLONISER, SLIDER_DIVIDE_COLONISERS, 164, 1, 155, 202, TXT_log_colonisers},
+    {SHIP_FIGHTER, SLIDER_DIVIDE_FIGHTERS, 40, 1, 30, 78, TXT_fleet_fighters},
+    {SHIP_BOMBER, SLIDER_DIVIDE_BOMBERS, 102, 0, 92, 140, TXT_fleet_bombers},
+    {SHIP_COLONISER, SLIDER_DIVIDE_COLONISERS, 164, 1, 155, 202, TXT_fleet_colonisers},
 };
 constexpr int32_t FRAME_DX = 4, FRAME_INNER = 44, COUNT_DX = 34;
 constexpr uint32_t PICTURE_FRAME_TINT = 0x40FFFFFF;
@@ -150,6 +152,8 @@ static void DrawSide(int16_t fleet, int side, int colour) {
     DrawWhiteBox(x0, top, SIDE_INNER_W, SIDE_INNER_H, SIDE_HOVER_TINT);
   if (moving) DrawWhiteBox(x0, top, SIDE_INNER_W, SIDE_INNER_H, PlayerColour(f.Owner, MOVING_BOX_ALPHA));
   DrawTooltipFrame(x0, top, SIDE_INNER_W, SIDE_INNER_H, moving ? MOVING_FRAME_TINT : STAYING_FRAME_TINT);
+  DrawText(&gFont[FONT_SMALL_BOLD], LangText(moving ? TXT_moves : TXT_stays), x0 + COUNT_DX, SIDE_WORD_Y,
+           ALIGN_CENTRE, moving ? PlayerTextColour(f.Owner) : TEXT_WHITE);
   for (const TypeRow& row : TYPE_ROWS) {
     int count = DivideSideCount(fleet, side, row.Type);
     DrawTooltipFrame(x0 + FRAME_DX, float(row.FrameY), FRAME_INNER, FRAME_INNER, PICTURE_FRAME_TINT);

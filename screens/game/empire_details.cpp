@@ -95,7 +95,7 @@ static void DrawIdentityBox(int k, int32_t label, const char* value, uint32_t co
 static void DrawIdentity(const Player& p) {
   int player = int(&p - gPlayer);
   int type = p.PlanetType % PLANET_TYPES, credo = p.Credo % CREDOS;
-  DrawIdentityBox(0, TXT_name, p.Name, PlayerColour(player));
+  DrawIdentityBox(0, TXT_name, p.Name, PlayerTextColour(player));
   DrawIdentityBox(1, TXT_race, RaceName(p.Race % (RACE_SPACE_MONSTER + 1)), TEXT_WHITE);
   DrawIdentityBox(2, TXT_preferredplanettype, PlanetTypeName(type), PlanetTypeColour(type));
   DrawIdentityBox(3, TXT_credo, CredoName(credo), TEXT_WHITE);

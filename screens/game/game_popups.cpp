@@ -45,17 +45,7 @@ void ShortName(int player, float width, char* out, int size) {
 }
 
 void CutToWidth(const char* text, float width, char* out, int size) {
-  if (size < 4) {
-    if (size > 0) out[0] = '\0';
-    return;
-  }
-  snprintf(out, size_t(size), "%s", text);
-  const Font* small = &gFont[FONT_SMALL_BOLD];
-  if (float(TextWidth(small, out)) <= width) return;
-  int dots = TextWidth(small, "...");
-  int n = int(strlen(out));
-  while (n > 0 && float(TextWidthOf(small, out, n) + dots) > width) n--;
-  snprintf(out + n, size_t(size - n), "...");
+  CutTextToWidth(&gFont[FONT_SMALL_BOLD], text, width, out, size);
 }
 
 void DrawCentredLines(const char* text, float x, float y) {

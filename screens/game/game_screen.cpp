@@ -4,11 +4,15 @@
 // the headless driver use.
 #include "screens/game/game_screen.h"
 
+#include <cstdio>
+
 #include "audio/sound.h"
 #include "data/language.h"
 #include "game/headless.h"
 #include "game/orders.h"
 #include "gfx/cursor.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
 #include "rules/battle.h"
 #include "rules/economy.h"
 #include "rules/fleets.h"
@@ -35,6 +39,8 @@ static const Button ACTION_BUTTON_LAYOUT[ACTION_BUTTONS] = {
     {BUTTON_SMALL, 685, 710, 148, 12, TXT_foundcolony, HOVER_FOUND_COLONY, false},
     {BUTTON_SMALL, 685, 727, 148, 12, TXT_createbase, HOVER_CREATE_BASE, false},
 };
+static const Button DIVIDE_BUTTON = {BUTTON_SMALL, 685, 744, 148, 12, TXT_divide, HOVER_DIVIDE_FLEET, false};
+constexpr float TURN_MARK_STEP = 15;
 // Slot k of the bottom strip lies SLOT_STEP x k below slot 0; the module button takes slot 0's place.
 constexpr int32_t SLOT_STEP = 17;
 static const Button SLOT_BUTTON = {BUTTON_SMALL, 194, 693, 130, 12, TXT_building_slot, HOVER_BUILDING_SLOT, false};
@@ -143,9 +149,41 @@ static void HoverModule() {
   HoverArea(DeleteModuleButton().Hit, true);
 }
 
+int TurnMarkPlayer(int k) {
+  for (int i = 0; i < TurnOrderSlots(); i++) {
+    int player = gTurnOrder[i];
+    if (!IsTurnPlayer(player) || !gPlayer[player].Alive) continue;
+    if (k-- == 0) return player;
+  }
+  return -1;
+}
+
+int TurnMarks() {
+  int n = 0;
+  while (TurnMarkPlayer(n) >= 0) n++;
+  return n;
+}
+
+float TurnMarkX(int k) {
+  char text[LANG_TEXT_SIZE + 16];
+  snprintf(text, sizeof text, "%s: %d", LangText(TXT_turn), gTurnNr + 1);
+  return TURN_TEXT_X + float(TextWidth(&gFont[FONT_LARGE], text)) + TURN_MARK_GAP + TURN_MARK_STEP * float(k);
+}
+
+// The marks of the turn bar name their players in their tooltips.
+static void HoverTurnMarks() {
+  for (int k = 0; k < TurnMarks(); k++) {
+    float x = TurnMarkX(k);
+    if (PointInRect(float(gMouseX), float(gMouseY), x - TURN_MARK_HALF, TURN_MARK_Y - TURN_MARK_HALF,
+                    x + TURN_MARK_HALF, TURN_MARK_Y + TURN_MARK_HALF))
+      HoverHit(HOVER_TURN_MARK + k, false);
+  }
+}
+
 void HoverGameScreen() {
   if (PointInRect(float(gMouseX), float(gMouseY), 0, 0, float(MAP_VIEW_RIGHT), float(MAP_VIEW_BOTTOM))) {
     HoverHit(PickHex(gMouseX, gMouseY, gCameraX, gCameraY), false);
+    HoverTurnMarks();
     return;
   }
   HoverHit(HOVER_OFF_MAP, false);
@@ -154,6 +192,8 @@ void HoverGameScreen() {
   Button details = EmpireDetailsButton();
   HoverButton(&details, false);
   for (const Button& b : gActionButton) HoverButton(&b, false);
+  Button divide = DivideFleetButton();
+  HoverButton(&divide, false);
   HoverArea(END_TURN_AREA, true);
   HoverSlots();
   HoverModule();
@@ -273,6 +313,19 @@ static int ShipsIn(int16_t fleet) {
   return n;
 }
 
+Button DivideFleetButton() {
+  Button b = DIVIDE_BUTTON;
+  int16_t fleet = IsHumanInTurn() && !gShowHandover ? SelectedOwnFleet() : -1;
+  b.Enabled = fleet >= 0 && ShipsIn(fleet) >= 2;
+  return b;
+}
+
+static void DivideFleetCommand(int) {
+  if (!DivideFleetButton().Enabled) return Refuse();
+  Click();
+  OpenDivideFleet(int16_t(gSelectedMapNr));
+}
+
 // A left click on a visible cell: the selected own fleet of two or more ships opens the divide
 // popup; otherwise the player's (or an unowned) planet, his fleet, his station or an anomaly
 // is selected with its sound, the fleet's sound winning over the planet's.
@@ -340,6 +393,7 @@ static const CommandRange LEFT_COMMANDS[] = {
     {HOVER_EMPIRE_DETAILS, 1, EmpireDetailsRun},
     {HOVER_CREATE_BASE, 1, CreateBaseRun},
     {HOVER_MENU, 1, Menu},
+    {HOVER_DIVIDE_FLEET, 1, DivideFleetCommand},
     {HOVER_BUILDING_SLOT, BUILDING_SLOTS, BuildingSlotCommand},
     {HOVER_DELETE_BUILDING, BUILDING_SLOTS, DeleteBuildingCommand},
     {HOVER_MODULE_SLOT, 1, ModuleSlotRun},

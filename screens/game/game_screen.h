@@ -41,6 +41,17 @@ DeleteButton DeleteBuildingButton(int k);  // enabled on the player's planet wit
 // is open), enabled on the player's station; and its delete button, enabled with a module.
 Button ModuleSlotButton();
 DeleteButton DeleteModuleButton();
+// The Divide button under the action buttons: enabled for an own fleet of two ships or more on
+// the selected cell of the human in turn; it opens the divide popup as a second click does.
+Button DivideFleetButton();
+// The turn bar's marks: the player of mark k (0.. in turn order, living players only; -1 past
+// the last), the marks' count, and the centre x of mark k (the text before them measured).
+int TurnMarkPlayer(int k);
+int TurnMarks();
+float TurnMarkX(int k);
+// The turn bar: its text's left edge, the gap after the text and after the last mark, the
+// marks' middle row and half size.
+constexpr float TURN_TEXT_X = 10, TURN_MARK_GAP = 12, TURN_MARK_Y = 16, TURN_MARK_HALF = 7;
 
 // The screen's picture. What it counts: the free-slot signs around the cell's planet or
 // station of the player in turn (the planet's empty usable slots; 1 for a station without a

@@ -1,6 +1,7 @@
 // The game screen's picture, drawn afresh every frame from the world and the screen's tweens:
-// the map view (background, cells, planets, stations, anomalies, fog, the planned path, the
-// markers, labels, effects and fleets), then the turn bar, the computer's-turn box, the
+// the map view (background, cells, planets, stations, anomalies, fog, the markers, effects, the
+// fleets, then the planned path above them and the labels last, so that no picture hides a
+// name), then the turn bar, the computer's-turn box, the
 // interface frame, the bottom strip with the selected cell's details and the right-hand column.
 // While a hot-seat hand-over is shown the map is drawn unexplored and the panels stay hidden,
 // so that the next player sees nothing of the last one's view.
@@ -27,8 +28,10 @@
 #include "screens/core/player_looks.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/widgets.h"
+#include "screens/game/fleet_info.h"
 #include "screens/game/game_popups.h"
 #include "screens/game/game_screen.h"
+#include "screens/game/map_labels.h"
 #include "world/display_names.h"
 #include "world/world.h"
 
@@ -57,13 +60,18 @@ static const ArrowPlace ARROW_PLACE[DIRECTIONS] = {
     {8, -2, 31}, {36, -2, -31}, {-6, 22, 90}, {50, 22, -90}, {8, 46, 149}, {36, 46, -149},
 };
 constexpr float WAVE_LOW = 96, WAVE_SPAN = 192, WAVE_STEP = 48;
-constexpr float ARROW_ALPHA_LOW = 96, ARROW_ALPHA_SPAN = 159, BEYOND_REACH_SHARE = 0.35f;
+constexpr float ARROW_ALPHA_LOW = 176, ARROW_ALPHA_SPAN = 79, BEYOND_REACH_SHARE = 0.6f;
+// The arrows are drawn larger than their picture, about the same point, above the fleets; the
+// path's last cell carries a marker turning the other way.
+constexpr float ARROW_SCALE = 1.5f, TARGET_MARK_SCALE = 0.8f;
+constexpr uint32_t TARGET_MARK_ALPHA = 0xD0;
 // Markers and free-slot signs.
 constexpr uint32_t MARKER_ALPHA = 0x80;
 constexpr float SIGN_CENTRE = 24, SIGN_RADIUS = 16;
 // Labels.
 constexpr uint32_t GREY = 0xFF808080;
 constexpr float LABEL_X = 30, LABEL_NAME_Y = 5, LABEL_POP_Y = 54;
+constexpr uint32_t UNOWNED_LABEL = 0xFFB0B0B0;
 static const int MAP_EFFECTS[] = {PT_MAP_DEBRIS, PT_MAP_SMOKE, PT_MAP_FLAME, PT_MAP_FLASH, PT_MAP_SHOCKWAVE};
 // Fleets: the pictures of one to three ship types and their counts, relative to the cell.
 constexpr uint32_t SHINE_ALPHA = 0x80;
@@ -76,9 +84,13 @@ static const UnitPlace UNIT_PLACE[SHIP_TYPES][SHIP_TYPES] = {
     {{-1, -4, 34, 1}, {15, 9, 50, 15}, {-1, 26, 34, 32}},
 };
 constexpr float MONSTER_X = -3, MONSTER_Y = -1, COUNT_X = 42, COUNT_Y = 28;
+// A fleet over a planet stands smaller at the cell's right, so that the planet shows beside it.
+struct FleetFrame { float X, Y, Scale; };
+constexpr FleetFrame FLEET_ALONE = {0, 0, 1}, FLEET_BESIDE_PLANET = {20, 12, 0.66f};
 // Turn bar and the computer's turn.
-constexpr float TURN_BOX_AT = 2, TURN_BOX_H = 12, TURN_TEXT_X = 10, TURN_TEXT_Y = 6;
-constexpr float TURN_MARK_GAP = 12, TURN_MARK_STEP = 15, TURN_MARK_Y = 16, TURN_MARKER_SCALE = 0.25f;
+constexpr float TURN_BOX_AT = 2, TURN_BOX_H = 12, TURN_TEXT_Y = 6;
+constexpr float TURN_MARKER_SCALE = 0.25f;
+constexpr uint32_t MARK_ALPHA = 0xE0;
 constexpr float AI_BOX_PADDING = 12, AI_NAME_W = 360;
 constexpr float FRAME_BORDER = 8;  // a tooltip frame's border around its inner area
 // The interface frame.
@@ -93,6 +105,8 @@ constexpr float FIGURE_ROW_Y[3] = {694, 711, 728};
 constexpr float POP_LABEL_X = 359, POP_VALUE_X = 504, OUTPUT_LABEL_X = 523, OUTPUT_VALUE_X = 668;
 constexpr float DURATION_X = 196, DURATION_Y = 694, DURATION_VALUE_X = 340;
 constexpr float ANOMALY_BAR_X = 194, ANOMALY_BAR_Y = 710, ANOMALY_BAR_W = 148;
+// The fleet's section, in the outputs' column when they are not shown.
+constexpr float FLEET_SECTION_Y = 689, FLEET_SECTION_STEP = 12;
 // The right-hand column.
 constexpr ArtRect MENU_HOVER = {555, 839, 720, 896}, MENU_PRESSED = {554, 898, 719, 956};
 constexpr float MENU_HOVER_X = 859, MENU_HOVER_Y = 11, MENU_PRESSED_X = 858, MENU_PRESSED_Y = 10;
@@ -132,8 +146,6 @@ static bool CellSeen(int32_t cell) { return gNoHumanLeft || gMap[cell].Shown; }
 
 static bool HumanInTurnOrNoneLeft() { return IsHumanInTurn() || gNoHumanLeft; }
 
-static uint32_t WithAlpha(uint32_t colour, uint32_t alpha) { return (alpha << 24) | (colour & 0x00FFFFFF); }
-
 static int ColourNr(int player) {
   int c = IsPlayer(player) ? gPlayer[player].Colour : 0;
   return c >= 0 && c < PLAYER_COLOURS ? c : 0;
@@ -168,10 +180,6 @@ static void DrawUi(const ArtRect& r, float x, float y, uint32_t colour) {
 
 static void DrawSmall(const char* text, float x, float y, int align, uint32_t colour) {
   DrawText(&gFont[FONT_SMALL], text, x, y, align, colour);
-}
-
-static void DrawBold(const char* text, float x, float y, int align, uint32_t colour) {
-  DrawText(&gFont[FONT_SMALL_BOLD], text, x, y, align, colour);
 }
 
 // ---- What the screen counts -----------------------------------------------------------------------
@@ -437,6 +445,16 @@ static uint32_t ArrowAlpha(int step, bool beyondReach) {
   return uint32_t(alpha);
 }
 
+// The arrow's picture box is scaled about its own middle, so a larger arrow keeps its place.
+static void DrawArrow(int32_t cell, int dir, uint32_t colour) {
+  const ArrowPlace& at = ARROW_PLACE[dir];
+  const Sprite& s = gSprite[TEX_ARROW];
+  float cx = CellX(cell) + at.X + s.CentreX * s.ScaleX, cy = CellY(cell) + at.Y + s.CentreY * s.ScaleY;
+  DrawPictureCentred(TEX_ARROW, cx, cy, ARROW_SCALE, at.Degrees, colour);
+}
+
+// Drawn above the fleets, in the light variant of the player's colour, with the last cell
+// marked: a one-step path to a fleet or a monster shows as well as a long one.
 static void DrawPlannedPath() {
   if (gShowHandover || !IsHumanInTurn() || !IsMapCell(gSelectedMapNr)) return;
   int16_t fleet = gMap[gSelectedMapNr].FleetNr;
@@ -448,12 +466,13 @@ static void DrawPlannedPath() {
        n = NextInList(f.ListDirection, n)) {
     int dir = f.Direction[n];
     if (dir < 0 || dir >= DIRECTIONS) break;
-    const ArrowPlace& at = ARROW_PLACE[dir];
-    uint32_t colour = WithAlpha(TINT_WHITE, ArrowAlpha(step, step >= f.MovesLeft));
-    DrawPictureAt(TEX_ARROW, CellX(cell) + at.X, CellY(cell) + at.Y, 1, at.Degrees, colour);
+    DrawArrow(cell, dir, PlayerTextColour(f.Owner, ArrowAlpha(step, step >= f.MovesLeft)));
     cell = gMap[cell].Neighbour[dir];
     step++;
   }
+  if (IsMapCell(cell) && cell != f.MapNr && CellInView(cell))
+    DrawPictureAt(TEX_MARKER, CellX(cell), CellY(cell), TARGET_MARK_SCALE, -Tween(TWEEN_ANGLE),
+                  PlayerTextColour(f.Owner, TARGET_MARK_ALPHA));
 }
 
 // ---- 8: markers and free-slot signs -------------------------------------------------------------
@@ -513,22 +532,22 @@ static void FormatHundredths(int32_t value, char* out, size_t size) {
   snprintf(out, size, "%s%d.%.2d", value < 0 ? "-" : "", v / 100, v % 100);
 }
 
+// Drawn after the fleets, each line on its dark backing: a name stays readable whatever lies
+// under it. Unowned planets in a light grey, owned ones in the light variant of the owner's
+// colour.
 static void DrawPlanetLabels() {
   if (gShowHandover) return;
+  char name[80], population[80];
   for (int16_t n = FirstInList(gListPlanet); n != -1; n = NextInList(gListPlanet, n)) {
     const Planet& p = gPlanet[n];
     if (!IsMapCell(p.MapNr) || !CellInView(p.MapNr) || !CellSeen(p.MapNr)) continue;
     float x = CellX(p.MapNr) + LABEL_X, y = CellY(p.MapNr);
     float size = float(p.Size);
-    if (!IsPlayer(p.Owner)) {
-      DrawBold(p.Name, x, y + LABEL_NAME_Y * size, ALIGN_CENTRE, GREY);
-      continue;
-    }
-    uint32_t colour = PlayerColour(p.Owner);
-    DrawBold(p.Name, x, y + LABEL_NAME_Y * size, ALIGN_CENTRE, colour);
-    char pop[32];
-    snprintf(pop, sizeof pop, "Pop: %d.%.2d", p.Population / 100, p.Population % 100);
-    DrawBold(pop, x, y - LABEL_NAME_Y * size + LABEL_POP_Y, ALIGN_CENTRE, colour);
+    uint32_t colour = IsPlayer(p.Owner) ? PlayerTextColour(p.Owner) : UNOWNED_LABEL;
+    PlanetLabelTexts(n, name, population, sizeof name);
+    DrawBackedText(name, x, y + LABEL_NAME_Y * size, ALIGN_CENTRE, colour);
+    if (population[0])
+      DrawBackedText(population, x, y - LABEL_NAME_Y * size + LABEL_POP_Y, ALIGN_CENTRE, colour);
   }
 }
 
@@ -537,12 +556,6 @@ static void DrawMapEffects() {
 }
 
 // ---- 11: fleets ---------------------------------------------------------------------------------
-
-static void DrawCount(int count, float x, float y, uint32_t colour) {
-  char text[16];
-  snprintf(text, sizeof text, "%d", count);
-  DrawBold(text, x, y, ALIGN_LEFT, colour);
-}
 
 static void DrawShine(int32_t cell, int owner) {
   float pulse = SHINE_SCALE + SHINE_PULSE * std::sin(SHINE_SPEED * Tween(TWEEN_ANGLE) * DEG);
@@ -558,27 +571,43 @@ static int ShipTypes(const Fleet& f) {
   return types;
 }
 
+// Where the fleet's pictures stand: over a seen planet smaller, at the cell's right.
+static FleetFrame FrameOf(const Fleet& f) {
+  int16_t planet = gMap[f.MapNr].PlanetNr;
+  return planet >= 0 ? FLEET_BESIDE_PLANET : FLEET_ALONE;
+}
+
+// A picture placed as at (left, top) in a cell's box, with that box shrunk by the frame's
+// scale towards the frame's corner (the picture turns about its own middle).
+static void DrawInFrame(int slot, float originX, float originY, const FleetFrame& at, float left, float top,
+                        float scale) {
+  const Sprite& s = gSprite[slot];
+  float cx = s.CentreX * s.ScaleX, cy = s.CentreY * s.ScaleY, k = at.Scale;
+  DrawPictureAt(slot, originX + (left + cx) * k - cx, originY + (top + cy) * k - cy, scale * k, 0,
+                TINT_WHITE);
+}
+
 // One picture per ship type the fleet holds, or the space monster's; with counts set, the
-// counts beside them instead.
+// counts on their badges instead.
 static void DrawFleet(const Fleet& f, bool counts) {
-  float x = CellX(f.MapNr), y = CellY(f.MapNr);
+  FleetFrame at = FrameOf(f);
+  float x = CellX(f.MapNr) + at.X, y = CellY(f.MapNr) + at.Y, k = at.Scale;
   if (f.Owner == MONSTER_PLAYER) {
     if (counts)
-      DrawCount(f.NrShips[SHIP_COLONISER] + f.NrShips[SHIP_FIGHTER] + f.NrShips[SHIP_BOMBER], x + COUNT_X,
-                y + COUNT_Y, GREY);
+      DrawCountBadge(f.NrShips[SHIP_COLONISER] + f.NrShips[SHIP_FIGHTER] + f.NrShips[SHIP_BOMBER],
+                     x + COUNT_X * k, y + COUNT_Y * k, UNOWNED_LABEL);
     else
-      DrawPictureAt(TEX_SPACEMONSTER, x + MONSTER_X, y + MONSTER_Y, 1, 0, TINT_WHITE);
+      DrawInFrame(TEX_SPACEMONSTER, x, y, at, MONSTER_X, MONSTER_Y, 1);
     return;
   }
-  int types = ShipTypes(f), k = 0;
+  int types = ShipTypes(f), nr = 0;
   for (int t = 0; t < SHIP_TYPES && types > 0; t++) {
     if (f.NrShips[t] <= 0) continue;
-    const UnitPlace& at = UNIT_PLACE[types - 1][k++];
+    const UnitPlace& u = UNIT_PLACE[types - 1][nr++];
     if (counts)
-      DrawCount(f.NrShips[t], x + at.CountX, y + at.CountY, PlayerColour(f.Owner));
+      DrawCountBadge(f.NrShips[t], x + u.CountX * k, y + u.CountY * k, PlayerTextColour(f.Owner));
     else
-      DrawPictureAt(UNIT_SLOT[t] + ColourNr(f.Owner), x + at.X, y + at.Y, UNIT_SCALE[types - 1], 0,
-                    TINT_WHITE);
+      DrawInFrame(UNIT_SLOT[t] + ColourNr(f.Owner), x, y, at, u.X, u.Y, UNIT_SCALE[types - 1]);
   }
 }
 
@@ -605,26 +634,21 @@ static void DrawFleets() {
 
 // ---- 12-14: turn bar, computer's turn, interface frame --------------------------------------------
 
+// The marks in the light variants of the players' colours; hovering one names its player.
 static void DrawTurnBar() {
   char text[LANG_TEXT_SIZE + 16];
   snprintf(text, sizeof text, "%s: %d", LangText(TXT_turn), gTurnNr + 1);
-  float textW = float(TextWidth(&gFont[FONT_LARGE], text));
-  int alive = 0;
-  for (int i = 0; i < TurnOrderSlots(); i++)
-    alive += IsTurnPlayer(gTurnOrder[i]) && gPlayer[gTurnOrder[i]].Alive;
-  float marksX = TURN_TEXT_X + textW + TURN_MARK_GAP;
-  float right = marksX + TURN_MARK_STEP * float(alive > 0 ? alive - 1 : 0) + TURN_MARK_GAP;
+  int marks = TurnMarks();
+  float right = TurnMarkX(marks > 0 ? marks - 1 : 0) + TURN_MARK_GAP;
   DrawTooltipFrame(TURN_BOX_AT, TURN_BOX_AT, right - TURN_BOX_AT - 2 * FRAME_BORDER, TURN_BOX_H, TINT_WHITE);
   DrawText(&gFont[FONT_LARGE], text, TURN_TEXT_X, TURN_TEXT_Y, ALIGN_LEFT, TINT_WHITE);
-  int k = 0;
-  for (int i = 0; i < TurnOrderSlots(); i++) {
-    int player = gTurnOrder[i];
-    if (!IsTurnPlayer(player) || !gPlayer[player].Alive) continue;
-    float x = marksX + TURN_MARK_STEP * float(k++);
-    DrawPictureCentred(TEX_SIGN, x, TURN_MARK_Y, 1, 0, PlayerColour(player, MARKER_ALPHA));
+  for (int k = 0; k < marks; k++) {
+    int player = TurnMarkPlayer(k);
+    float x = TurnMarkX(k);
+    DrawPictureCentred(TEX_SIGN, x, TURN_MARK_Y, 1, 0, PlayerTextColour(player, MARK_ALPHA));
     if (player == gAktPlayerNr)
       DrawPictureCentred(TEX_MARKER, x, TURN_MARK_Y, TURN_MARKER_SCALE, 2 * Tween(TWEEN_ANGLE),
-                         PlayerColour(player, MARKER_ALPHA));
+                         PlayerTextColour(player, MARK_ALPHA));
   }
 }
 
@@ -652,20 +676,21 @@ static void DrawMinipic(int slot, const ArtRect& r) {
             float(r.Bottom - r.Top), TINT_WHITE);
 }
 
-// The names lie on the detail picture, ending at its right edge; a long one is cut short (the
-// holder's, on the bottom line, before the planet's trait icon).
+// The names lie on the detail picture, ending at its right edge, on the dark backing that keeps
+// them readable over a bright picture; a long one is cut short (the holder's, on the bottom
+// line, before the planet's trait icon).
 static void DrawPanelName(const char* name, float y, float width, uint32_t colour) {
   char text[LANG_TEXT_SIZE];
   CutToWidth(name, width, text, sizeof text);
-  DrawBold(text, NAME_X, y, ALIGN_RIGHT, colour);
+  DrawBackedText(text, NAME_X, y, ALIGN_RIGHT, colour);
 }
 
 // The holder's name in his colour, or the text for nobody in grey.
 static void DrawHolder(int player, TextId nobody) {
   if (IsPlayer(player))
-    DrawPanelName(gPlayer[player].Name, OWNER_Y, OWNER_WIDTH, PlayerColour(player));
+    DrawPanelName(gPlayer[player].Name, OWNER_Y, OWNER_WIDTH, PlayerTextColour(player));
   else
-    DrawPanelName(LangText(nobody), OWNER_Y, OWNER_WIDTH, GREY);
+    DrawPanelName(LangText(nobody), OWNER_Y, OWNER_WIDTH, UNOWNED_LABEL);
 }
 
 static void DrawDeleteButton(const DeleteButton& d) {
@@ -686,16 +711,26 @@ static void DrawPlanetType(const Planet& p) {
     snprintf(line, sizeof line, "%s %s", word, name);
   else
     snprintf(line, sizeof line, "%s %s", name, word);
-  DrawSmall(line, NAME_X, TYPE_Y, ALIGN_RIGHT, PlanetTypeLineColour(type));
+  DrawBackedTextIn(FONT_SMALL, line, NAME_X, TYPE_Y, ALIGN_RIGHT, PlanetTypeLineColour(type));
+}
+
+// A bar's label: the name, and while it is unfinished the turns it still takes, "Factory (3)".
+static void BarLabel(const char* name, int turnsLeft, char* out, size_t size) {
+  if (turnsLeft > 0)
+    snprintf(out, size, "%s (%d)", name, turnsLeft);
+  else
+    snprintf(out, size, "%s", name);
 }
 
 static void DrawBuildingSlots(int16_t planet) {
   const Planet& p = gPlanet[planet];
+  char label[LANG_TEXT_SIZE + 16];
   for (int k = 0; k < p.NrSlots && k < BUILDING_SLOTS; k++) {
     if (p.Building[k] != BUILDING_EMPTY) {
       Button b = BuildingSlotButton(k);
-      DrawProgressBar(SLOT_BAR_X, float(b.Y), SLOT_BAR_W, p.BuildProgress[k], p.BuildCost[k],
-                      BuildingName(p.Building[k]));
+      int turns = p.BuildingDone[k] ? 0 : ConstructionTurns(planet, k, p.BuildCost[k] - p.BuildProgress[k]);
+      BarLabel(BuildingName(p.Building[k]), turns, label, sizeof label);
+      DrawProgressBar(SLOT_BAR_X, float(b.Y), SLOT_BAR_W, p.BuildProgress[k], p.BuildCost[k], label);
     } else {
       Button b = BuildingSlotButton(k);
       DrawButton(&b);
@@ -761,7 +796,7 @@ static void DrawPlanetPanel(int16_t planet) {
   const Planet& p = gPlanet[planet];
   bool own = p.Owner == gAktPlayerNr;
   DrawMinipic(TEX_MINIPICS, MinipicRect(p.Type % PLANET_TYPES, p.DetailPictureNr % 6));
-  DrawPanelName(p.Name, NAME_Y, NAME_WIDTH, IsPlayer(p.Owner) ? PlayerColour(p.Owner) : GREY);
+  DrawPanelName(p.Name, NAME_Y, NAME_WIDTH, IsPlayer(p.Owner) ? PlayerTextColour(p.Owner) : UNOWNED_LABEL);
   DrawPlanetType(p);
   DrawHolder(p.Owner, TXT_unoccupied);
   if (own && p.Trait > PTRAIT_NONE && p.Trait < PLANET_TRAITS) {
@@ -781,9 +816,10 @@ static void DrawStationPanel(int16_t station) {
   DrawMinipic(TEX_MINIPICS_ANOMALIES, MINIPIC_STATION);
   DrawHolder(s.Owner, TXT_unoccupied);
   Button b = ModuleSlotButton();
+  char label[LANG_TEXT_SIZE + 16];
+  BarLabel(ModuleName(s.Module), s.ModuleDone ? 0 : s.ModuleCost - s.ModuleProgress, label, sizeof label);
   if (s.Module != MODULE_NONE)
-    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost,
-                    ModuleName(s.Module));
+    DrawProgressBar(float(b.X), float(b.Y), float(b.Width), s.ModuleProgress, s.ModuleCost, label);
   else
     DrawButton(&b);
   DrawDeleteButton(DeleteModuleButton());
@@ -813,6 +849,9 @@ static void DrawBottomPanel() {
     DrawStationPanel(c.StationNr);
   else if (c.AnomalyNr >= 0)
     DrawAnomalyPanel(c.AnomalyNr);
+  bool outputsShown = c.PlanetNr >= 0 && gPlanet[c.PlanetNr].Owner == gAktPlayerNr;
+  if (c.FleetNr >= 0 && CellSeen(gSelectedMapNr) && !outputsShown)
+    DrawFleetSection(gSelectedMapNr, OUTPUT_LABEL_X, FLEET_SECTION_Y, FLEET_SECTION_STEP);
 }
 
 // ---- 16-20: the action buttons and the right-hand column -----------------------------------------
@@ -823,6 +862,8 @@ static void DrawActionButtons() {
     if (gShowHandover) b.Enabled = false;
     DrawButton(&b);
   }
+  Button divide = DivideFleetButton();
+  DrawButton(&divide);
 }
 
 static bool Pressed() { return gMouseButton[MOUSE_LEFT].Down; }
@@ -909,11 +950,11 @@ void DrawGameScreen() {
   DrawStationsAndAnomalies();
   DrawFog();
   DrawMapEdge();
-  DrawPlannedPath();
   DrawMarkers();
-  DrawPlanetLabels();
   DrawMapEffects();
   DrawFleets();
+  DrawPlannedPath();
+  DrawPlanetLabels();
   DrawTurnBar();
   DrawComputersTurn();
   DrawInterfaceFrame();

@@ -28,6 +28,7 @@ constexpr uint32_t ROW_HOVER_FILL = 0x20FFFFFF, ROW_HOVER_FRAME = 0x40FFFFFF, RO
 constexpr float NAME_BOX_X = 16, NAME_BOX_W = 258, PARTS_BOX_DROP = 4, PARTS_BOX_H = 16;
 constexpr float DATE_BOX_X = 292, DATE_BOX_W = 76;
 constexpr uint32_t PARTS_BOX_TINT = 0x20FFFFFF;
+constexpr float NAME_GAP = 6;  // between a cut name and the date box
 constexpr float NAME_X = 28, NAME_DROP = 10, DATE_X = 339, DATE_DROP = 9, EMPTY_DROP = 10;
 constexpr uint32_t TEXT_WHITE = 0xFFFFFFFF, TEXT_CHOSEN = 0xFF00FF00, TEXT_EMPTY = 0xFF808080;
 constexpr int32_t SAVE_NAME_WIDTH = 240;
@@ -68,11 +69,18 @@ static void DrawRowHighlights(int i, int32_t firstId, int chosen) {
   if (i == chosen) DrawWhiteBox(float(ROW_LEFT), y, ROW_INNER_W, ROW_INNER_H, ROW_CHOSEN_FILL);
 }
 
-// The name in its box and the time in the box beside it, hour and minute over the date.
-static void DrawRowContent(int i, const char* name, const SaveTime& time, uint32_t colour) {
+// The name in its box and the time in the box beside it, hour and minute over the date. A long
+// name is cut short with "..." before the date box, except the one being typed, which the caret
+// follows.
+static void DrawRowContent(int i, const char* name, const SaveTime& time, uint32_t colour, bool typed) {
   float y = float(RowY(i));
   DrawTooltipFrame(NAME_BOX_X, y + PARTS_BOX_DROP, NAME_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
-  DrawText(&gFont[FONT_LARGE], name, NAME_X, y + NAME_DROP, ALIGN_LEFT, colour);
+  char shown[SAVE_NAME_SIZE + 4];
+  if (typed)
+    snprintf(shown, sizeof shown, "%s", name);
+  else
+    CutTextToWidth(&gFont[FONT_LARGE], name, DATE_BOX_X - NAME_X - NAME_GAP, shown, sizeof shown);
+  DrawText(&gFont[FONT_LARGE], shown, NAME_X, y + NAME_DROP, ALIGN_LEFT, colour);
   DrawTooltipFrame(DATE_BOX_X, y + PARTS_BOX_DROP, DATE_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
   char date[64];
   FormatSaveTime(time, date, sizeof date);
@@ -89,9 +97,9 @@ static void DrawRow(int i, int32_t firstId, int chosen, bool saving) {
   DrawRowHighlights(i, firstId, chosen);
   uint32_t colour = i == chosen ? TEXT_CHOSEN : TEXT_WHITE;
   if (saving && i == chosen)
-    DrawRowContent(i, gSaveName, CurrentSaveTime(), colour);
+    DrawRowContent(i, gSaveName, CurrentSaveTime(), colour, true);
   else if (!gSaveSlotInfo[i].Empty)
-    DrawRowContent(i, gSaveSlotInfo[i].Name, gSaveSlotInfo[i].Time, colour);
+    DrawRowContent(i, gSaveSlotInfo[i].Name, gSaveSlotInfo[i].Time, colour, false);
   else
     DrawEmptyRow(i);
 }

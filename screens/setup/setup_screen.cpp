@@ -167,6 +167,9 @@ static Button AddButton(int k) {
   return b;
 }
 
+// A name is written in the light variant of its player's colour, which reads on the dark rows.
+static uint32_t NameColour(int p) { return 0xFF000000 | PlayerTextRgb(p); }
+
 // The name field of row p: the player's name, where the row shows it, in his colour.
 static EditField RowNameField(int p) {
   return EditField{FONT_LARGE,
@@ -174,7 +177,7 @@ static EditField RowNameField(int p) {
                    float(PlayerRowX(p)) + NAME_X,
                    float(PlayerRowY(p)) + NAME_Y,
                    ALIGN_CENTRE,
-                   PlayerColour(p),
+                   NameColour(p),
                    NAME_MAX_WIDTH,
                    NAME_MAX_LENGTH,
                    false};
@@ -202,7 +205,7 @@ static void DrawPlayerRow(int p) {
   Box name = Moved(NAME_BOX, x, y);
   if (MouseOver == HOVER_ROW_NAME + p) FillBox(name, HOVER_TINT);
   FrameBox(name, HOVER_TINT);
-  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, PlayerColour(p));
+  DrawText(&gFont[FONT_LARGE], pl.Name, fx + NAME_X, fy + NAME_Y, ALIGN_CENTRE, NameColour(p));
   DrawText(&gFont[FONT_SMALL], CredoName(pl.Credo), fx + CREDO_X, fy + CREDO_Y, ALIGN_CENTRE, TINT_WHITE);
   for (const SideChoice& c : SIDE_CHOICES) {
     Box b = Moved(c.Frame, x, y);

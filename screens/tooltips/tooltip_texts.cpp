@@ -15,7 +15,9 @@
 #include "rules/research.h"
 #include "rules/turns.h"
 #include "screens/core/player_looks.h"
+#include "screens/game/fleet_info.h"
 #include "screens/game/game_popups.h"
+#include "screens/game/game_screen.h"
 #include "world/display_names.h"
 #include "world/world.h"
 
@@ -205,20 +207,35 @@ static void ModuleSlotTooltip(int, TextOut* out) {
   if (station != -1) PutModuleTooltip(out, gStation[station].Module);
 }
 
-static void ModuleChoiceTooltip(int m, TextOut* out) { PutModuleTooltip(out, MODULE_MILITARY + m); }
+static void ModuleChoiceTooltip(int m, TextOut* out) {
+  PutModuleTooltip(out, MODULE_MILITARY + m);
+  PutFormat(out, TXT_tt_moduletime, int(MODULE_COST));
+}
 
 static void DeleteModuleTooltip(int, TextOut* out) {
   const int16_t station = SelectedStationOf(Reader());
   if (station != -1 && gStation[station].Module != MODULE_NONE) PutText(out, TXT_tt_deletemodule);
 }
 
-static void BuildingChoiceTooltip(int b, TextOut* out) { PutBuildingTooltip(out, BUILDING_FACTORY + b); }
+// A building on offer: what it does, then its cost and the turns it would take in the slot the
+// choice is for on P's selected planet (the slots before it built first).
+static void PutBuildingOffer(TextOut* out, int type) {
+  PutBuildingTooltip(out, type);
+  const int p = Reader();
+  const int16_t planet = SelectedPlanetOf(p);
+  if (planet == -1) return;
+  const int32_t cost = BuildingCost(p, type);
+  const int turns = ConstructionTurns(planet, gBuildingChoiceSlot, cost);
+  if (turns > 0) PutFormat(out, TXT_tt_buildcost, int(cost), turns);
+}
+
+static void BuildingChoiceTooltip(int b, TextOut* out) { PutBuildingOffer(out, BUILDING_FACTORY + b); }
 
 // The sixth building choice: the special building of P's credo (none for some credos).
 static void SpecialBuildingTooltip(int, TextOut* out) {
   const int p = Reader();
   const int special = p >= 0 ? SpecialBuilding(gPlayer[p].Credo) : BUILDING_EMPTY;
-  if (special != BUILDING_EMPTY) PutBuildingTooltip(out, special);
+  if (special != BUILDING_EMPTY) PutBuildingOffer(out, special);
 }
 
 // What the field's level is worth now, in the values its detail text shows.
@@ -373,6 +390,21 @@ static void PutOwnPlanet(TextOut* out, const Planet& planet, int16_t cell) {
   }
 }
 
+// A player's name in his text colour, for a format's "%s".
+static const char* ColouredName(int player) {
+  static char text[80];
+  snprintf(text, sizeof text, "$%c%s$$", char('A' + player), IsPlayer(player) ? gPlayer[player].Name : "");
+  return text;
+}
+
+// The empire whose fleet sits on a besieged planet, -1 for none.
+static int Besieger(const Planet& planet) {
+  if (!planet.Besieged || !IsMapCell(planet.MapNr)) return -1;
+  int16_t fleet = gMap[planet.MapNr].FleetNr;
+  if (fleet < 0 || gFleet[fleet].Owner == planet.Owner) return -1;
+  return gFleet[fleet].Owner;
+}
+
 // A planet out of sight is unknown, unless P's race knows every planet's type and size; then
 // an owned one is told as if it had no owner.
 static void PutPlanet(TextOut* out, int p, int16_t cell) {
@@ -387,9 +419,12 @@ static void PutPlanet(TextOut* out, int p, int16_t cell) {
     PutOwnPlanet(out, planet, cell);
   } else if (planet.Owner != -1 && m.Visible) {
     PutText(out, TXT_tt_planet_enemy);
+    PutFormat(out, TXT_tt_planet_owner, ColouredName(planet.Owner));
   } else {
     PutText(out, planet.Type == gPlayer[p].PlanetType ? TXT_tt_planet_similar : TXT_tt_planet_different);
   }
+  int besieger = m.Visible ? Besieger(planet) : -1;
+  if (besieger >= 0) PutFormat(out, TXT_tt_planet_besieged, ColouredName(besieger));
 }
 
 static void PutAnomaly(TextOut* out, int p, const Anomaly& a) {
@@ -400,6 +435,21 @@ static void PutAnomaly(TextOut* out, int p, const Anomaly& a) {
   if (a.Owner == -1) return;
   Put(out, "|");
   PutText(out, a.Owner == p ? TXT_tt_anomaly_own : TXT_tt_anomaly_enemy);
+}
+
+// A seen fleet goes first: what it is, as the bottom strip tells it; then, after an empty
+// line, what lies under it.
+constexpr int FLEET_TEXT_SIZE = 400, TOOLTIP_UNDER_SIZE = 2048;
+static void PutFleetFirst(TextOut* out, int16_t cell) {
+  char fleet[FLEET_TEXT_SIZE], under[TOOLTIP_UNDER_SIZE];
+  ComposeCellFleetInfo(cell, fleet, sizeof fleet);
+  if (fleet[0] == '\0') return;
+  snprintf(under, sizeof under, "%s", out->Text);
+  Clear(out);
+  Put(out, fleet);
+  if (under[0] == '\0') return;
+  Put(out, under[0] == '|' ? "|" : "||");
+  Put(out, under);
 }
 
 // A seen station or anomaly tells about itself instead of a planet.
@@ -416,6 +466,23 @@ static void CellTooltip(int cell, TextOut* out) {
     Clear(out);
     PutAnomaly(out, p, gAnomaly[m.AnomalyNr]);
   }
+  if (m.Visible && m.FleetNr >= 0) PutFleetFirst(out, int16_t(cell));
+}
+
+// ---- The turn bar and the divide popup -------------------------------------------------------
+
+static void TurnMarkTooltip(int k, TextOut* out) {
+  int player = TurnMarkPlayer(k);
+  if (player >= 0) Put(out, ColouredName(player));
+}
+
+// The two sides of the divide popup: the side of the ships that move, and the one of those that
+// stay.
+static void DivideSideTooltip(int side, TextOut* out) {
+  if (!IsMapCell(gSelectedMapNr) || gMap[gSelectedMapNr].FleetNr < 0) return;
+  const Fleet& f = gFleet[gMap[gSelectedMapNr].FleetNr];
+  bool movingRight = f.MarkFlag == 0;  // the unmarked ships move; their side is right unless flipped
+  PutText(out, (side == 1) == movingRight ? TXT_tt_divide_moves : TXT_tt_divide_stays);
 }
 
 // ---- The table ---------------------------------------------------------------------------------
@@ -439,6 +506,7 @@ const PlainTooltips PLAIN_TOOLTIPS[] = {
     {HOVER_SHOW_TIPS, 1, TXT_tt_stotd},
     {HOVER_RACE, PLAYABLE_RACES, TXT_tt_race_descr_human},
     {HOVER_END_TURN, 1, TXT_tt_endturn},
+    {HOVER_DIVIDE_FLEET, 1, TXT_tt_divide},
 };
 
 const ComposedTooltips COMPOSED_TOOLTIPS[] = {
@@ -459,6 +527,8 @@ const ComposedTooltips COMPOSED_TOOLTIPS[] = {
     {HOVER_RIGHT_MODIFIER, MODIFIER_SLOTS, RightModifierTooltip},
     {HOVER_RESEARCH_TRAIT, RTRAITS, ResearchTraitTooltip},
     {HOVER_CELL, MAP_CELLS, CellTooltip},
+    {HOVER_TURN_MARK, MAX_PLAYERS, TurnMarkTooltip},
+    {HOVER_DIVIDE_SIDE, 2, DivideSideTooltip},
 };
 // clang-format on
 

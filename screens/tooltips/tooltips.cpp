@@ -10,6 +10,7 @@
 #include "gfx/fade.h"
 #include "gfx/font.h"
 #include "gfx/text.h"
+#include "gfx/white_box.h"
 #include "screens/core/widgets.h"
 #include "screens/tooltips/tooltip_texts.h"
 #include "world/world.h"
@@ -20,11 +21,16 @@ constexpr float TOOLTIP_FADE_IN = 32, TOOLTIP_FADE_OUT = -32;  // alpha per logi
 constexpr int32_t CURSOR_GAP = 24;     // between the cursor and the box, above or below
 constexpr int32_t FRAME_BORDER = 8;    // the frame around the text, on each side
 constexpr int32_t BOX_MAX_X = 1023, BOX_MAX_Y = 767, BOX_MIN_X = 1;  // the box stays inside these
+// Under the frame a dark backing hides what lies below the box; its alpha follows the fade.
+constexpr uint32_t BACKING_RGB = 0x0C1018;
 // clang-format on
 
 TooltipState gTooltip = {-1, {0}, {{0}}, 0, 0, 0, 0, 0, false, false};
 
-// The text cut into lines at "|" (blanks around each line dropped), measured in the small font.
+// The first line is the tooltip's title, in the bold font; the rest in the small one.
+static const Font* LineFont(int line) { return &gFont[line == 0 ? FONT_SMALL_BOLD : FONT_SMALL]; }
+
+// The text cut into lines at "|" (blanks around each line dropped), each measured in its font.
 static void CutTooltipLines() {
   static char rest[TOOLTIP_TEXT_SIZE];
   memcpy(rest, gTooltip.Text, sizeof rest);
@@ -32,7 +38,7 @@ static void CutTooltipLines() {
   gTooltip.NrLines = 0;
   gTooltip.Width = 0;
   while (gTooltip.NrLines < TOOLTIP_LINES && SplitToken(rest, gTooltip.Line[gTooltip.NrLines], "|")) {
-    int width = TextWidth(font, gTooltip.Line[gTooltip.NrLines]);
+    int width = TextWidth(LineFont(gTooltip.NrLines), gTooltip.Line[gTooltip.NrLines]);
     if (width > gTooltip.Width) gTooltip.Width = width;
     gTooltip.NrLines++;
   }
@@ -83,12 +89,13 @@ void DrawTooltip() {
   if (alpha <= 0 || !gTooltip.Shown) return;
   int32_t x, y;
   PlaceTooltip(gMouseX, gMouseY, &x, &y);
-  const uint32_t colour = uint32_t(alpha > 255 ? 255 : alpha) << 24 | 0x00FFFFFF;
+  const uint32_t opacity = uint32_t(alpha > 255 ? 255 : alpha) << 24;
+  const uint32_t colour = opacity | 0x00FFFFFF;
+  DrawWhiteBox(float(x), float(y), float(gTooltip.Width), float(gTooltip.Height), opacity | BACKING_RGB);
   DrawTooltipFrame(float(x), float(y), float(gTooltip.Width), float(gTooltip.Height), colour);
-  const Font* font = &gFont[FONT_SMALL];
-  const int lineHeight = LineHeight(font);
+  const int lineHeight = LineHeight(&gFont[FONT_SMALL]);
   for (int i = 0; i < gTooltip.NrLines; i++) {
-    DrawText(font, gTooltip.Line[i], float(x + FRAME_BORDER), float(y + FRAME_BORDER + i * lineHeight),
+    DrawText(LineFont(i), gTooltip.Line[i], float(x + FRAME_BORDER), float(y + FRAME_BORDER + i * lineHeight),
              ALIGN_LEFT, colour);
   }
 }

@@ -200,10 +200,11 @@ TEST_F(GameStep, AnnouncementsOneAtATimeWithTheirLogLines) {
   EXPECT_EQ(gOpened[2].Kind, RESEARCH_TRAIT);
   EXPECT_EQ(gOpened[2].Value, RTRAIT_BIOTECH_2);
   EXPECT_FALSE(p.LevelUp[RES_INDUSTRY] || p.LevelUp[RES_WARFARE] || p.RTraitNotice[3]);
+  // The turn's events stand under one header.
   EXPECT_EQ(LogText(0),
             "$2Turn 1:$$\nResearch: level 3 in Industry. \n\n"
-            "$2Turn 1:$$\nResearch: level 4 in Warfare. \n\n"
-            "$2Turn 1:$$\nNew research trait: Biotech II. \n");
+            "Research: level 4 in Warfare. \n\n"
+            "New research trait: Biotech II. \n");
 
   // A computer player's flags are never announced.
   NextTurn();

@@ -203,7 +203,7 @@ TEST(ColourCodes, TableAndPlayerColours) {
   } cases[] = {
       {'$', 0x80FFFFFF}, {'w', 0x80FFFFFF}, {'0', 0x80000000}, {'1', 0x8086A2A4}, {'2', 0x80FF8608},
       {'r', 0x80FF0000}, {'g', 0x8000FF00}, {'b', 0x800000FF}, {'y', 0x80FFFF00}, {':', 0x80FF8000},
-      {'A', 0x8000FFFF}, {'C', 0x80FF8000}, {'I', 0x80808080}, {'D', 0x80123456}, {'J', 0x80123456},
+      {'A', 0x8000FFFF}, {'C', 0x80FF8000}, {'I', 0x80A0A0A0}, {'D', 0x80123456}, {'J', 0x80123456},
       {'W', 0x80123456}, {'x', 0x80123456}, {'|', 0x80123456},
   };
   for (const auto& c : cases) EXPECT_EQ(ApplyColourCode(c.Code, 0x80123456), c.Want) << c.Code;
@@ -211,6 +211,20 @@ TEST(ColourCodes, TableAndPlayerColours) {
   EXPECT_EQ(ApplyColourCode(':', 0xFF123456), 0xFF123456u);
   EXPECT_EQ(PlayerColourRgb(0), 0x00FFFFu);
   EXPECT_EQ(PlayerColourRgb(9), 0xFFFFFFu);
+}
+
+// Every player's text colour must read on the map's darkest background (WCAG's 4.5:1 for
+// normal text), and the formula must give WCAG's own figures for black and white.
+TEST(ColourCodes, TextColoursReadOnTheDarkMap) {
+  EXPECT_NEAR(ContrastRatio(0xFFFFFF, 0x000000), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(0x0000FF, 0x000000), 2.44, 0.01);  // why blue needs a light variant
+  EXPECT_NEAR(ContrastRatio(0x777777, 0xFFFFFF), 4.48, 0.01);
+  for (int c = 0; c < PALETTE_COLOURS; c++)
+    EXPECT_GE(ContrastRatio(PLAYER_TEXT_PALETTE[c], MAP_DARKEST_RGB), 4.5) << "colour " << c;
+  // No two players' text colours are the same.
+  for (int c = 0; c < PALETTE_COLOURS - 1; c++)
+    for (int o = c + 1; o < PALETTE_COLOURS; o++)
+      EXPECT_NE(PLAYER_TEXT_PALETTE[c], PLAYER_TEXT_PALETTE[o]) << c << " and " << o;
 }
 
 // ---- Drawing, recorded ----------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "world/world.h"
+
 static std::vector<std::string> Lines(const TextLog& log) {
   std::vector<std::string> out;
   for (int i = 0; i < log.NrLines; i++) out.push_back(MessageLine(&log, i));
@@ -54,4 +56,22 @@ TEST(AddMessage, FollowsTheLastLinesAndNeverOverflows) {
   EXPECT_LE(log.NrLines, MESSAGE_LINES);
   EXPECT_EQ(log.WrapWidth, PLAYER_LOG_WIDTH);
   EXPECT_EQ(log.VisibleLines, PLAYER_LOG_VISIBLE_LINES);
+}
+
+// A turn's events stand under one header; the next turn's first event gets a new one.
+TEST(AddPlayerMessage, OneHeaderForTheEventsOfATurn) {
+  TextLog& log = gPlayer[0].MessageLog;
+  ResetMessageLog(&log, PLAYER_LOG_VISIBLE_LINES, 1000);
+  gTurnNr = 4;
+  AddPlayerMessage(0, "first |");
+  AddPlayerMessage(0, "second |");
+  gTurnNr = 5;
+  AddPlayerMessage(0, "third |");
+  const std::string header5 = MessageLine(&log, 0), header6 = MessageLine(&log, 5);
+  EXPECT_EQ(Lines(log),
+            (std::vector<std::string>{header5, "first ", "", "second ", "", header6, "third ", ""}));
+  EXPECT_NE(header5, header6);
+  EXPECT_EQ(header5.substr(0, 2), "$2");
+  gTurnNr = 0;
+  ResetMessageLog(&log, PLAYER_LOG_VISIBLE_LINES, PLAYER_LOG_WIDTH);
 }

@@ -100,7 +100,7 @@ TEST(PlanetDefence, EachPlanetReportsOnlyItsOwnShots) {
   PlanetDefence();
   EXPECT_EQ(LogText(1),
             "$2Turn 1:$$\nThe planet's defences destroyed $11$$ fighter at Planet 0. \n\n"
-            "$2Turn 1:$$\nThe planet's defences destroyed $12$$ bombers at Planet 1. \n");
+            "The planet's defences destroyed $12$$ bombers at Planet 1. \n");
   EXPECT_WORLD_SOUND();
 }
 

@@ -259,14 +259,15 @@ TEST_F(Drawing, LoadingBarEmptyAtFirstAndFullAtTheEnd) {
   }
 }
 
-// Without a winner only the defeat picture and the back button are drawn; a winner (here a
-// computer player, so still the defeat picture) brings his box and his race at the right.
+// Without a winner the right of the screen shows only the defeat picture (the heading and the
+// figures of the game stand at the left); a winner (here a computer player, so still the defeat
+// picture) brings his box and his race at the right.
 TEST_F(Drawing, EndScreenWithoutAWinnerIsThePictureAndTheBackButton) {
   WantSlot(TEX_END_SCREEN, true);
   WantSlots(TEX_FULLPIC, 7, true);
   RefreshTextures();
-  static uint32_t shown[700][724], picture[700][724];
-  auto draw = [](int winner, bool pictureOnly, uint32_t(*out)[724]) {
+  static uint32_t shown[700][624], picture[700][624];
+  auto draw = [](int winner, bool pictureOnly, uint32_t(*out)[624]) {
     gWinnerNr = winner;
     gPlatform.Clear(0xFF000000);
     BeginSprites(false);
@@ -275,7 +276,7 @@ TEST_F(Drawing, EndScreenWithoutAWinnerIsThePictureAndTheBackButton) {
     else
       DrawEndScreen();
     EndSprites();
-    ASSERT_TRUE(gPlatform.ReadPixels(nullptr, 300, 0, 724, 700, &out[0][0]));
+    ASSERT_TRUE(gPlatform.ReadPixels(nullptr, 400, 0, 624, 700, &out[0][0]));
   };
   gEndTween.Value = 90;
   gPlayer[0].IsHuman = 0;
@@ -285,7 +286,7 @@ TEST_F(Drawing, EndScreenWithoutAWinnerIsThePictureAndTheBackButton) {
   draw(0, false, shown);
   int changed = 0;
   for (int y = 0; y < 700; y++)
-    for (int x = 340; x < 724; x++) changed += shown[y][x] != picture[y][x];
+    for (int x = 240; x < 624; x++) changed += shown[y][x] != picture[y][x];
   EXPECT_GT(changed, 384 * 700 / 4);  // the race picture over the right part
   gWinnerNr = -1;
 }

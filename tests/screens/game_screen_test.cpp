@@ -189,6 +189,32 @@ TEST_F(GameScreen, SecondClickOnTheFleetOpensTheDividePopup) {
   }
 }
 
+// The Divide button does what the second click does, for an own fleet of two ships or more; for
+// a single ship it stays disabled and the click is refused.
+TEST_F(GameScreen, DivideButtonOpensTheDividePopup) {
+  StartGame();
+  const struct {
+    int Fighters;
+    bool Divides;
+  } cases[] = {{1, false}, {2, true}};
+  for (const auto& c : cases) {
+    int16_t fleet = OwnFleetBesideHome(0, c.Fighters, 0);
+    gSelectedMapNr = gFleet[fleet].MapNr;
+    Button divide = DivideFleetButton();
+    EXPECT_EQ(divide.Enabled, c.Divides) << c.Fighters;
+    Click(Centre(divide));
+    Step(5);
+    EXPECT_EQ(gbPopup, c.Divides) << c.Fighters;
+    if (c.Divides) {
+      EXPECT_EQ(gPopupType, POPUP_DIVIDE_FLEET);
+      ClosePopup();
+      WaitUntilNoPopup();
+    }
+    DeleteFleet(fleet);
+    gSelectedMapNr = -1;
+  }
+}
+
 // A field at the highest level keeps its full bar and cannot be chosen: the click is refused.
 TEST_F(GameScreen, ResearchFieldAtTheHighestLevelIsNotSelectable) {
   StartGame();

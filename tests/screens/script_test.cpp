@@ -10,6 +10,8 @@
 
 #include "fx/particles.h"
 #include "platform/fake_platform.h"
+#include "screens/game/fleet_info.h"
+#include "support/world_fixture.h"
 #include "world/world.h"
 
 TEST(ScriptReader, TakesEveryWordAndRefusesWhatItDoesNotKnow) {
@@ -144,5 +146,38 @@ TEST(ScriptDrawing, OnlyTheFramesAShotLooksAtAreDrawn) {
     EXPECT_EQ(drawn, c.Drawn) << c.Text;
     StopScript();
   }
+}
+
+// The label as the map draws it (the name alone for an unowned planet) and the bottom strip's
+// fleet text, by cell.
+TEST(ScriptValues, LabelAndFleetInfoByCell) {
+  InstallFakePlatform();
+  MakeTestMap(6, 6);
+  SetupTestPlayers(2);
+  snprintf(gPlanet[PutPlanet(8, PLANET_WATER, SIZE_LARGE, 0, 125)].Name, sizeof gPlanet[0].Name, "Vesta");
+  snprintf(gPlanet[PutPlanet(9, PLANET_LAVA, SIZE_SMALL, -1)].Name, sizeof gPlanet[0].Name, "Hot Rock");
+  gFleet[PutFleet(8, 0, 0, 3, 0)].TargetMapNr = 9;
+  gMap[9].Shown = 1;
+  char fleet[400], script[600];
+  ComposeCellFleetInfo(8, fleet, sizeof fleet);
+  ASSERT_NE(strstr(fleet, ": 3|"), nullptr);      // the fighters' count
+  ASSERT_NE(strstr(fleet, "Hot Rock"), nullptr);  // and the planet it is bound for
+  snprintf(script, sizeof script, "expect fleetinfo 8 %s\n", fleet);
+  const struct {
+    const char* Text;
+    int Code;
+  } cases[] = {
+      {"expect label 8 Vesta|Pop: 1.25\nexpect label 9 Hot Rock\n", SCRIPT_OK},
+      {"expect label 8 Vesta\n", SCRIPT_FAILED},
+      {script, SCRIPT_OK},
+      {"expect fleetinfo 9 nothing\n", SCRIPT_FAILED},  // no fleet there
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ParseScript(c.Text, "test")) << c.Text;
+    EXPECT_FALSE(ScriptBeforeFrame()) << c.Text;
+    EXPECT_EQ(ScriptExitCode(), c.Code) << c.Text;
+    StopScript();
+  }
+  ResetTestWorld();
   RestorePlatform();
 }

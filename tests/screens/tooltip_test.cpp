@@ -33,6 +33,7 @@
 #include "rules/fleets.h"
 #include "rules/research.h"
 #include "screens/core/scenes.h"
+#include "screens/game/game_screen.h"
 #include "screens/tooltips/tooltip_texts.h"
 #include "screens/tooltips/tooltips.h"
 #include "support/scene_rig.h"
@@ -104,6 +105,9 @@ void BuildWorld() {
   PutStation(ENEMY_STATION, 1);
   PutAnomaly(ANOMALY, ANOMALY_BIG_CLOUD, 4);
   PutFleet(FLEET, 0, 1, 5, 0);
+  const char* names[3] = {"Me", "Them", "Third"};
+  for (int p = 0; p < 3; p++) snprintf(gPlayer[p].Name, sizeof gPlayer[p].Name, "%s", names[p]);
+  snprintf(gPlanet[gMap[FREE].PlanetNr].Name, sizeof gPlanet[0].Name, "Free");
 }
 
 Planet& OwnPlanet() { return gPlanet[gMap[OWN].PlanetNr]; }
@@ -117,6 +121,7 @@ class TooltipTexts : public testing::Test {
   }
   void TearDown() override {
     ResetBattle();
+    gBuildingChoiceSlot = -1;
     ResetTestWorld();
     ResetLanguage();
     SetDefaultParameters();
@@ -150,9 +155,21 @@ TEST_F(TooltipTexts, MapCells) {
        Cell(OWN), "Known Large Water|Max 7.25|Buildings: Factory (2), City, BomberWorks.|LeftClick"},
       {"own planet without buildings", [] { memset(OwnPlanet().Building, 0, sizeof OwnPlanet().Building); },
        Cell(OWN), "Known Large Water|Max 7.25|LeftClick"},
-      {"own planet, a fleet on it", [] { PutFleet(OWN, 0, 0, 3, 0); }, Cell(OWN),
-       "Known Large Water|Max 7.25|Buildings: Factory (2), City.|LeftClick"},
-      {"another player's planet", NOTHING, Cell(ENEMY), "Known Medium Lava|Enemy"},
+      {"own planet, a fleet on it: the fleet first", [] { PutFleet(OWN, 0, 0, 3, 0); }, Cell(OWN),
+       "Fleet $AMe$$|Fig: 3|Moves: 3|Target: None||Known Large Water|Max 7.25|Buildings: Factory (2), "
+       "City.|LeftClick"},
+      {"another player's planet names its owner", NOTHING, Cell(ENEMY),
+       "Known Medium Lava|Enemy|Owner $BThem$$"},
+      {"another player's planet besieged by a third",
+       [] {
+         PutFleet(ENEMY, 2, 0, 4, 0);
+         gPlanet[gMap[ENEMY].PlanetNr].Besieged = 1;
+       },
+       Cell(ENEMY),
+       "Fleet $CThird$$|Fig: 4|Moves: 3|Target: None||Known Medium Lava|Enemy|Owner $BThem$$|Siege "
+       "$CThird$$"},
+      {"the space monster on a free planet", [] { PutFleet(FREE, MONSTER_PLAYER, 0, 7, 0); }, Cell(FREE),
+       "Monster|7||Known Small Desert|Similar"},
       {"another player's planet out of sight", [] { gMap[ENEMY].Visible = 0; }, Cell(ENEMY), "Unknown"},
       {"another player's planet, eternal race",
        [] {
@@ -174,8 +191,15 @@ TEST_F(TooltipTexts, MapCells) {
       {"small wreck", [] { gAnomaly[gMap[ANOMALY].AnomalyNr].Kind = ANOMALY_SMALL_WRECK; }, Cell(ANOMALY),
        "SmallWreck|Life 4"},
       {"anomaly out of sight", [] { gMap[ANOMALY].Visible = 0; }, Cell(ANOMALY), ""},
-      {"own fleet with moves", NOTHING, Cell(FLEET), ""},
-      {"own fleet without moves", [] { gFleet[gMap[FLEET].FleetNr].MovesLeft = 0; }, Cell(FLEET), ""},
+      {"own fleet with moves", [] { gFleet[gMap[FLEET].FleetNr].MovesLeft = 2; }, Cell(FLEET),
+       "Fleet $AMe$$|Col: 1|Fig: 5|Moves: 2|Target: None"},
+      {"own fleet bound for a planet",
+       [] {
+         gFleet[gMap[FLEET].FleetNr].TargetMapNr = FREE;
+         gMap[FREE].Shown = 1;
+       },
+       Cell(FLEET), "Fleet $AMe$$|Col: 1|Fig: 5|Moves: 2|Target: Free"},
+      {"a fleet out of sight", [] { gMap[FLEET].Visible = 0; }, Cell(FLEET), ""},
       {"empty cell", NOTHING, Cell(EMPTY), ""},
       {"a cell beyond the map", NOTHING, HOVER_CELL + 10 * 8, ""},
       {"no game under way", [] { gAktPlayerNr = -1; }, Cell(OWN), ""},
@@ -283,9 +307,31 @@ TEST_F(TooltipTexts, PlanetAndStationPanels) {
        },
        HOVER_DELETE_MODULE, ""},
       {"another player's station", select(ENEMY_STATION), HOVER_MODULE_SLOT, ""},
-      {"module choice 0", NOTHING, HOVER_MODULE_CHOICE, "TMilitary +12%"},
-      {"module choice 3", NOTHING, HOVER_MODULE_CHOICE + 3, "TDrones"},
+      {"module choice 0", NOTHING, HOVER_MODULE_CHOICE, "TMilitary +12%|Ready in 1"},
+      {"module choice 3", NOTHING, HOVER_MODULE_CHOICE + 3, "TDrones|Ready in 1"},
       {"building choice 1", NOTHING, HOVER_BUILDING_CHOICE + 1, "TLab"},
+      {"building choice for the own planet's empty slot: its cost and turns",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+       },
+       HOVER_BUILDING_CHOICE + 1, "TLab|Cost 1000 in 2"},
+      {"building choice behind an unfinished building",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+         OwnPlanet().BuildingDone[2] = 0;
+         OwnPlanet().BuildProgress[2] = 0;
+         OwnPlanet().BuildCost[2] = 1000;
+       },
+       HOVER_BUILDING_CHOICE + 1, "TLab|Cost 1000 in 3"},
+      {"building choice on a planet without people",
+       [] {
+         gSelectedMapNr = OWN;
+         gBuildingChoiceSlot = 3;
+         OwnPlanet().Population = 0;
+       },
+       HOVER_BUILDING_CHOICE + 1, "TLab"},
       {"building choice 4", NOTHING, HOVER_BUILDING_CHOICE + 4, "TDepot +150"},
       {"special building, jack of all trades", NOTHING, HOVER_SPECIAL_BUILDING, ""},
       {"special building, unified", [] { Me().Credo = CREDO_UNIFIED; }, HOVER_SPECIAL_BUILDING, "THive"},
@@ -862,6 +908,7 @@ class TooltipDrawing : public ShippedDisplayTest {
     ShippedDisplayTest::SetUp();
     if (HasFatalFailure()) return;
     gTextureSlot[TEX_TOOLTIP].Wanted = true;
+    gTextureSlot[TEX_WHITEBOX].Wanted = true;
     for (int i = 0; i < FONTS; i++) gTextureSlot[TEX_FONT + i].Wanted = true;
     CreateWantedTextures();
     LoadFonts();
@@ -897,8 +944,11 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   BuildWorld();
   const GfxTexture* frame = gTextureSlot[TEX_TOOLTIP].Texture;
   const GfxTexture* glyphs = gTextureSlot[TEX_FONT + FONT_SMALL].Texture;
+  const GfxTexture* title = gTextureSlot[TEX_FONT + FONT_SMALL_BOLD].Texture;  // the first line's
+  const GfxTexture* backing = gTextureSlot[TEX_WHITEBOX].Texture;              // under the frame
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(glyphs, nullptr);
+  ASSERT_NE(backing, nullptr);
   gDrawn.clear();
   BeginSprites(false);
   DrawAt(Cell(OWN), 1000, 740);  // bottom right: left of the edge, above the cursor
@@ -914,14 +964,18 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   EXPECT_EQ(x, 1007 - gTooltip.Width);
   EXPECT_EQ(y, 740 - gTooltip.Height - 24);
   float left = 2000, top = 2000, right = -1, bottom = -1;
+  float backLeft = 2000, backTop = 2000, backRight = -1, backBottom = -1;
   std::vector<float> lineTops;
   for (const DrawnQuad& q : gDrawn) {
     EXPECT_EQ(q.Colour >> 24, 100u);
     if (q.Texture == frame) {
       left = std::min(left, q.Left), top = std::min(top, q.Top);
       right = std::max(right, q.Right), bottom = std::max(bottom, q.Bottom);
+    } else if (q.Texture == backing) {
+      backLeft = std::min(backLeft, q.Left), backTop = std::min(backTop, q.Top);
+      backRight = std::max(backRight, q.Right), backBottom = std::max(backBottom, q.Bottom);
     } else {
-      ASSERT_EQ(q.Texture, glyphs);
+      ASSERT_TRUE(q.Texture == glyphs || q.Texture == title);
       // Inside the frame's 8-pixel border, give or take a glyph's own offset.
       EXPECT_GE(q.Left, float(x + 8 - 2));
       EXPECT_LE(q.Right, float(x + 8 + gTooltip.Width + 2));
@@ -932,6 +986,11 @@ TEST_F(TooltipDrawing, FrameAndLinesWhereThePlacementPutsThem) {
   EXPECT_FLOAT_EQ(top, float(y));
   EXPECT_FLOAT_EQ(right, float(x + gTooltip.Width + 16));
   EXPECT_FLOAT_EQ(bottom, float(y + gTooltip.Height + 16));
+  // The dark backing covers the frame's place, so nothing below shows through the text.
+  EXPECT_FLOAT_EQ(backLeft, left);
+  EXPECT_FLOAT_EQ(backTop, top);
+  EXPECT_FLOAT_EQ(backRight, right);
+  EXPECT_FLOAT_EQ(backBottom, bottom);
   EXPECT_EQ(lineTops.size(), 5u);
 
   for (float alpha : {0.0f, -100.0f}) {

@@ -145,7 +145,33 @@ Glyph AccentedGlyph(const Glyph& base, int byte, const AccentShape& shape) {
   return g;
 }
 
+// The capital J at 10 pixels loses its hook below the line and reads as an l ("Játék" as
+// "láték"): it is drawn from the I's stem, moved two columns right, with a hook on the line that
+// turns up on the left.
+Glyph HookedJ(const Glyph& stem) {
+  const int shift = 2;
+  Glyph g;
+  g.Byte = 'J';
+  g.Width = stem.Width + shift;
+  g.Rows = stem.Rows;
+  g.Left = stem.Left - 1;
+  g.Top = stem.Top;
+  g.Advance = stem.Advance + 1;
+  g.Bits.assign(size_t(g.Width) * g.Rows, 0);
+  for (int r = 0; r < stem.Rows; r++) {
+    for (int c = 0; c < stem.Width; c++)
+      g.Bits[size_t(r) * g.Width + c + shift] = stem.Bits[size_t(r) * stem.Width + c];
+  }
+  if (g.Rows < 3) return g;
+  g.Bits[size_t(g.Rows - 2) * g.Width] = 255;                                               // the hook's tip
+  for (int c = 1; c < 1 + stem.Width; c++) g.Bits[size_t(g.Rows - 1) * g.Width + c] = 255;  // its bottom
+  return g;
+}
+
 void DrawAccents(std::vector<Glyph>& glyphs) {
+  Glyph* j = FindGlyph(glyphs, 'J');
+  const Glyph* i = FindGlyph(glyphs, 'I');
+  if (j != nullptr && i != nullptr) *j = HookedJ(*i);
   for (const AccentedCapital& a : kAccentedCapitals) {
     Glyph* target = FindGlyph(glyphs, a.Byte);
     const Glyph* base = FindGlyph(glyphs, a.Base);

@@ -11,7 +11,7 @@ struct FontSpec {
   int PixelSize;
   int AtlasSize;  // square atlas, pixels
   // The accents above the capitals are drawn pixel by pixel: at small sizes the hinter squeezes
-  // them into one row, and Ó, Ö and Ő come out alike.
+  // them into one row, and Ó, Ö and Ő come out alike. The capital J's hook is drawn likewise.
   bool DrawnAccents;
 };
 
