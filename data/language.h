@@ -7,7 +7,7 @@
 
 #include "data/filestream.h"
 
-// Every key the reader knows, in the order it tests them (375). TXT_<key> names the text.
+// Every key the reader knows, in the order it tests them (388). TXT_<key> names the text.
 // clang-format off
 #define LANGUAGE_KEYS(X) \
   /* Main menu and in-game menu */ \
@@ -112,6 +112,10 @@
   X(module_orbitalfoundry) X(module_logisticsmodule) X(module_workerdrones) X(tt_moduleslot) \
   X(tt_deletemodule) X(tt_militarymodule) X(tt_orbitalfoundry) X(tt_logisticsmodule) \
   X(tt_workerdrones) \
+  /* Keeping the player's work, keys and help */ \
+  X(mmbutton_continue) X(tt_continue) X(tt_continue_none) X(autosave_name) X(leave_question) \
+  X(leave_save) X(leave_leave) X(demolish_building) X(demolish_module) X(coloniser_question) \
+  X(help_title) X(help_keys) X(help_mouse) \
   /* Tips */ \
   X(tip)
 // clang-format on
@@ -124,7 +128,7 @@ enum TextId : int16_t {
   TEXT_COUNT
 };
 // clang-format on
-static_assert(TEXT_COUNT == 375, "language keys");
+static_assert(TEXT_COUNT == 388, "language keys");
 
 constexpr int LANG_TEXT_SIZE = 512;  // bytes of each text; longer values are cut
 constexpr int MAX_TIPS = 32;

@@ -35,8 +35,9 @@ constexpr float WSC_BAR_WIDTH = 102.4f;
 constexpr float CARET_WIDTH = 2;
 constexpr float DIM_MAX = 128;
 static const int32_t MENU_BUTTON_LABELS[2][MENU_PANEL_BUTTONS] = {
-    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit},
-    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit},
+    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit,
+     TXT_mmbutton_continue},
+    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit, 0},
 };
 constexpr int32_t MENU_BUTTON_W = 240, MENU_BUTTON_H = 33, MENU_BUTTON_LEFT = 20, MENU_BUTTON_TOP = 20,
                   MENU_BUTTON_STEP = 44;
@@ -69,9 +70,10 @@ static uint32_t WhiteAt(int alpha) {
 
 void DrawMenuPanelButtons(float x, float y) {
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
+    if (MenuButtonRow(k) < 0) continue;
     Button b = {BUTTON_LARGE,
                 int32_t(x) + MENU_BUTTON_LEFT,
-                int32_t(y) + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k,
+                int32_t(y) + MENU_BUTTON_TOP + MENU_BUTTON_STEP * MenuButtonRow(k),
                 MENU_BUTTON_W,
                 MENU_BUTTON_H,
                 MENU_BUTTON_LABELS[gMenuPanelType][k],

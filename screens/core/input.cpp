@@ -79,7 +79,8 @@ static void HoverMenuPanel() {
   }
   HoverHit(HOVER_INSIDE_PANEL, false);
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
-    int32_t top = gMenuPanel.Y + PANEL_BUTTON_STEP * k;
+    if (MenuButtonRow(k) < 0) continue;
+    int32_t top = gMenuPanel.Y + PANEL_BUTTON_STEP * MenuButtonRow(k);
     HoverRect(gMenuPanel.X + PANEL_BUTTON_LEFT, top + PANEL_BUTTON_TOP, gMenuPanel.X + PANEL_BUTTON_RIGHT,
               top + PANEL_BUTTON_BOTTOM, false, HOVER_MENU_BUTTON + k, true);
   }

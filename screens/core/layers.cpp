@@ -123,7 +123,10 @@ void ClosePopup() {
 void OpenMenuPanel(int32_t type) {
   gMenuPanelType = type == MENU_PANEL_GAME ? MENU_PANEL_GAME : MENU_PANEL_MAIN;
   int32_t centre = PANEL_CENTRE[gMenuPanelType];
-  PlaceWindow(&gMenuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, centre, centre, centre, centre);
+  // The main menu's extra row grows upwards: its other buttons stay where they always were.
+  int32_t extra = gMenuPanelType == MENU_PANEL_MAIN ? MENU_PANEL_ROW_STEP : 0;
+  int32_t centreY = CentreY(centre) - extra / 2;
+  PlaceWindow(&gMenuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT + extra, centre, centreY, centre, centreY);
   gbMenuPanel = true;
   SetTween(&gMenuPanel.Alpha, 0, 255, 0, MODAL_ALPHA_SPEED, false);
   gbMenuPanelShown = gbMenuPanelDrag = false;
@@ -132,6 +135,7 @@ void OpenMenuPanel(int32_t type) {
   ListSaveSlots();
   gbMenuButtonEnabled[MENU_PANEL_MAIN][1] = gAnySave;
   gbMenuButtonEnabled[MENU_PANEL_GAME][1] = gAnySave;
+  gbMenuButtonEnabled[MENU_PANEL_MAIN][MENU_BUTTON_CONTINUE] = !gAutosaveInfo.Empty;
   if (Scene == SCENE_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = GameCanBeSavedNow();
 }
 
@@ -189,9 +193,14 @@ bool MenuPanelUpkeep() {
   return true;
 }
 
+int MenuButtonRow(int k) {
+  if (gMenuPanelType != MENU_PANEL_MAIN) return k < MENU_BUTTON_CONTINUE ? k : -1;
+  return k == MENU_BUTTON_CONTINUE ? 0 : k + 1;
+}
+
 int32_t MenuButtonCentreX(int) { return gMenuPanel.X + MENU_BUTTON_CENTRE_X; }
 int32_t MenuButtonCentreY(int k) {
-  return gMenuPanel.Y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k + MENU_BUTTON_CENTRE_Y;
+  return gMenuPanel.Y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * MenuButtonRow(k) + MENU_BUTTON_CENTRE_Y;
 }
 
 void SetPopupOriginAtMenuButton(int32_t type, int k) {

@@ -52,9 +52,10 @@ extern ModalWindow gPopup;
 
 constexpr int MENU_PANEL_MAIN = 0;
 constexpr int MENU_PANEL_GAME = 1;
-constexpr int MENU_PANEL_BUTTONS = 5;
+constexpr int MENU_PANEL_BUTTONS = 6;
 constexpr int32_t MENU_PANEL_WIDTH = 280, MENU_PANEL_HEIGHT = 251;
-extern bool gbMenuPanel;  // open; stays set while it fades out
+constexpr int32_t MENU_PANEL_ROW_STEP = 44;  // the main menu is one row taller, for Continue
+extern bool gbMenuPanel;                     // open; stays set while it fades out
 extern int32_t gMenuPanelType;
 extern bool gbMenuPanelShown;
 extern bool gbMenuPanelDrag;
@@ -62,8 +63,11 @@ extern ModalWindow gMenuPanel;
 extern bool gbMenuButtonEnabled[2][MENU_PANEL_BUTTONS];
 // Buttons of the panels by place (ids 1020 + k).
 constexpr int MENU_BUTTON_FIRST = 0, MENU_BUTTON_LOAD = 1, MENU_BUTTON_SAVE_OR_OPTIONS = 2,
-              MENU_BUTTON_QUIT = 4;
+              MENU_BUTTON_QUIT = 4, MENU_BUTTON_CONTINUE = 5;
 constexpr int32_t HOVER_MENU_BUTTON = 1020;
+// The row of button k in the open panel, from the top; -1 when that panel has no such button.
+// The main menu's Continue (k = 5) stands above New game; the in-game menu has five buttons.
+int MenuButtonRow(int k);
 
 constexpr float MODAL_ALPHA_SPEED = 10.0f;
 constexpr float DIM_SPEED = 5.0f;

@@ -11,6 +11,7 @@
 #include "rules/battle.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/core/layers.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
@@ -144,6 +145,26 @@ static void StartGameTweens() {
   }
 }
 
+// The turn last written to the autosave, by turn number and player; a loaded game counts as
+// written, so that it is not saved again before anything happened.
+static int32_t fAutosavedTurn = -1;
+static int32_t fAutosavedPlayer = -1;
+
+static void NoteTurnAutosaved() {
+  fAutosavedTurn = gTurnNr;
+  fAutosavedPlayer = gAktPlayerNr;
+}
+
+// Once a turn, at the start of a human player's turn, as soon as no fleet moves and no battle
+// runs: the game goes to the autosave, so that a closed window or a crash loses no more than
+// the turn being played.
+static void AutosaveStep() {
+  if (gGameOver || !GameCanBeSavedNow()) return;
+  if (fAutosavedTurn == gTurnNr && fAutosavedPlayer == gAktPlayerNr) return;
+  NoteTurnAutosaved();
+  SaveAutosave();
+}
+
 static void EnterGame() {
   SetCursorVisible(true);
   WantGameImages(true);
@@ -154,6 +175,11 @@ static void EnterGame() {
   SubScene = SUB_GAME_FADE_IN;
   SetGameWindows(&SCREEN_WINDOWS);
   BeginGameSession(gbFreshGame);
+  if (gbFreshGame) {
+    fAutosavedTurn = fAutosavedPlayer = -1;
+  } else {
+    NoteTurnAutosaved();
+  }
   StartGameTweens();
   gPopupType = POPUP_NONE;
   gbPopup = gbPopupDrag = false;
@@ -175,6 +201,7 @@ static void GameRuns() {
   AdvanceAnimations();
   if (gLastHumanNr != -1) AdvanceMessageLog(gLastHumanNr);
   GameLogicStep();
+  AutosaveStep();
   if (!gbLeaveScene || SubScene == SUB_GAME_FADE_OUT) return;
   StartFadeOut();
   SubScene = SUB_GAME_FADE_OUT;

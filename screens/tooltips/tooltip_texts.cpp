@@ -14,6 +14,7 @@
 #include "rules/economy.h"
 #include "rules/research.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/core/player_looks.h"
 #include "screens/game/game_popups.h"
 #include "world/world.h"
@@ -424,6 +425,20 @@ static void CellTooltip(int cell, TextOut* out) {
   }
 }
 
+// ---- The title screen --------------------------------------------------------------------------
+
+// What Continue loads: the autosave's turn and its players.
+static void ContinueTooltip(int, TextOut* out) {
+  const SaveSlotInfo& info = gAutosaveInfo;
+  if (info.Empty) {
+    PutText(out, TXT_tt_continue_none);
+    return;
+  }
+  PutText(out, TXT_tt_continue);
+  PutF(out, "|%s %d:", LangText(TXT_turn), int(info.TurnNr));
+  for (int p = 0; p < info.NrPlayers; p++) PutF(out, "%s %s", p == 0 ? "" : ",", info.PlayerName[p]);
+}
+
 // ---- The table ---------------------------------------------------------------------------------
 
 // Controls that show one text each: control First + i shows text FirstText + i.
@@ -448,6 +463,7 @@ const PlainTooltips PLAIN_TOOLTIPS[] = {
 };
 
 const ComposedTooltips COMPOSED_TOOLTIPS[] = {
+    {TT_CONTINUE, 1, ContinueTooltip},
     {TT_LAUNCH_COLONISER, 1, LaunchColoniserTooltip},
     {TT_FOUND_COLONY, 1, FoundColonyTooltip},
     {TT_CREATE_BASE, 1, CreateBaseTooltip},
