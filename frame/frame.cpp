@@ -1,5 +1,7 @@
 #include "frame/frame.h"
 
+#include <cstdio>
+
 #include "ai/execution.h"
 #include "app/clock.h"
 #include "app/folders.h"
@@ -27,7 +29,9 @@
 #include "save/profile.h"
 #include "screens/core/frame_draw.h"
 #include "screens/core/input.h"
+#include "screens/core/scenes.h"
 #include "screens/core/screens.h"
+#include "screens/menus/menus.h"
 #include "script/script.h"
 
 constexpr int TIMER_MUSIC = 1;
@@ -60,7 +64,14 @@ void FrameWindowProc(const WindowMessage* msg) {
       gbAppActive = true;
       gbSkipNextLogic = true;
       break;
-    case MSG_CLOSE: gPlatform.DestroyWindow(); break;  // what closing a window does by default
+    case MSG_CLOSE:
+      // A running game asks first; a signal or a lost window saves what can be saved and ends
+      // the program.
+      if (msg->Param1 == CLOSE_AT_ONCE)
+        CloseAtOnce();
+      else if (!AskBeforeClosing())
+        gPlatform.DestroyWindow();
+      break;
     case MSG_TIMER:
       if (msg->Param1 == TIMER_MUSIC) UpdateMusicStreams();
       if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
@@ -208,6 +219,20 @@ static void EndFrom(int step, int instance) {
   SysReleaseInstance(instance);
 }
 
+// The data the game cannot start without: its archive, or loose data files in its place. The
+// archive's path when neither is there.
+static bool GameDataFound(char* archive, int size) {
+  char working[DATA_FOLDER_SIZE] = ".";
+  if (!gDataFolder[0]) SysWorkingFolder(working, sizeof working);
+  snprintf(archive, size_t(size), "%s%s%s", gDataFolder[0] ? gDataFolder : working, gDataFolder[0] ? "" : "/",
+           gPakFiles[0]);
+  if (gPakIndex) return true;
+  FILE* loose = SysOpenDataFile(gDataFolder, STARTUP_LIST[0]);
+  if (!loose) return false;
+  fclose(loose);
+  return true;
+}
+
 int GameMain() {
   int instance = SysAcquireInstance(INSTANCE_MUTEX_NAME);
   if (instance < 0) return 0;
@@ -226,6 +251,12 @@ int GameMain() {
     return 0;
   }
   ReadPakIndex();
+  char archive[2 * DATA_FOLDER_SIZE];
+  if (!GameDataFound(archive, sizeof archive)) {
+    FatalError(FATAL_NO_GAME_DATA, archive);
+    EndFrom(5, instance);
+    return EXIT_NO_GAME_DATA;
+  }
   StartGame();
   if (!SetupDisplay()) {
     EndFrom(2, instance);

@@ -3,6 +3,6 @@
 #pragma once
 #include "platform/platform.h"
 
-int GameMain();   // the whole run; the exit code is always 0
+int GameMain();   // the whole run; exit code 0, or EXIT_NO_GAME_DATA (frame/fatal.h)
 void RunFrame();  // one frame: device-lost handling, logic update, cursor, drawing, present
 void FrameWindowProc(const WindowMessage* msg);  // the main window's messages

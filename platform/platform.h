@@ -96,10 +96,13 @@ enum MessageKind : int {
   MSG_KEYDOWN,         // Param1: KEY_* code; Param2: non-zero for an automatic repeat
   MSG_CHAR,            // Param1: the Windows-1250 character code
   MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
-  MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
+  MSG_CLOSE,           // the close box, Alt+F4; Param1 CLOSE_AT_ONCE: a termination signal or the window lost
   MSG_QUIT,
 };
 // clang-format on
+// MSG_CLOSE's Param1 when nobody can be asked: a termination signal came, or the window was
+// destroyed under the program (by another client of the window system).
+constexpr int CLOSE_AT_ONCE = 1;
 
 constexpr int MOUSE_LEFT = 0;
 constexpr int MOUSE_RIGHT = 1;

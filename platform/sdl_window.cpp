@@ -27,6 +27,8 @@ static char gVideoFailure[1024] = "";  // Windows-1250
 
 static uint64_t NowMs() { return SysCounter() / 1000000ull; }
 
+static bool gbWindowLostSeen = false;
+
 bool SdlRegisterWindowClass(WindowProc proc) {
   // Termination signals are the game's own (a flag read by the message pump).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -58,6 +60,8 @@ bool SdlCreateWindow(const char* title, bool fullScreen, int x, int y, int width
   gbSdlFullScreen = fullScreen;
   gbFocused = true;
   gbMinimised = false;
+  gbWindowLostSeen = false;
+  SdlWatchForLostWindow();
   Dispatch(MSG_CREATE, 0, 0);
   return true;
 }
@@ -224,7 +228,12 @@ bool SdlPeekMessage(WindowMessage* msg) {
   if (TakePendingChar(msg)) return true;
   if (SysQuitRequested() && !gbQuitSignalSeen) {
     gbQuitSignalSeen = true;
-    *msg = WindowMessage{MSG_CLOSE, 0, 0, 0, 0};
+    *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
+    return true;
+  }
+  if (SdlWindowLost() && !gbWindowLostSeen) {
+    gbWindowLostSeen = true;
+    *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
     return true;
   }
   SDL_Event e;
@@ -270,11 +279,10 @@ void SdlShowErrorBox(const char* title, const char* text) {
   char utf8Text[2048];
   Cp1250ToUtf8(title, utf8Title, sizeof utf8Title);
   Cp1250ToUtf8(text, utf8Text, sizeof utf8Text);
-  // Nobody is there to click in tests and unattended runs: the message goes to stderr.
-  if (!PlatformNonInteractive() &&
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr) == 0)
-    return;
+  // The message always goes to stderr as well: a start from a terminal or a launcher's log
+  // keeps it. Nobody is there to click in tests and unattended runs: no box then.
   fprintf(stderr, "%s\n%s\n", utf8Title, utf8Text);
+  if (!PlatformNonInteractive()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
 }
 
 // The graphics layer is there when it offers a renderer; whether video starts is the display
@@ -373,6 +381,7 @@ const char* SdlVideoFailure() { return gVideoFailure; }
 
 void SdlShutdownVideo() {
   if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
+  SdlSettleLostWindow();
   gSdlWindow = nullptr;
   gbSdlFullScreen = false;
   gModeCount = 0;

@@ -36,7 +36,8 @@ int SysListDataFolder(const char* root, const char* gameFolder,
 
 // The folder of the running program's file, without a trailing slash.
 bool SysProgramFolder(char* out, size_t size);
-bool SysIsFile(const char* path);  // a regular file (or a link to one) is there
+bool SysIsFile(const char* path);               // a regular file (or a link to one) is there
+bool SysWorkingFolder(char* out, size_t size);  // the working directory, without a trailing slash
 // The user's home folder: $HOME when it is an absolute path, else the account's entry.
 bool SysHomeFolder(char* out, size_t size);
 // Makes a folder and the folders above it that are missing, each readable by the user only.

@@ -64,6 +64,8 @@ int SysAcquireInstance(const char* name) {
   return fd;
 }
 
+bool SysWorkingFolder(char* out, size_t size) { return getcwd(out, size) != nullptr; }
+
 // The file is left in place: removing it would race with a second starter.
 void SysReleaseInstance(int handle) {
   if (handle >= 0) close(handle);

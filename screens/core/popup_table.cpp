@@ -27,5 +27,8 @@ const PopupHooks POPUP_HOOKS[POPUP_TYPES] = {
     {DrawSaveDialog,       HoverSaveDialog,     SaveDialogCommand,     SaveDialogConfirm, nullptr,             nullptr,              true},   // save
     {DrawQuitDialog,       HoverQuitDialog,     QuitDialogCommand,     QuitGameConfirm,   nullptr,             nullptr,              true},   // quit game
     {DrawQuitDialog,       HoverQuitDialog,     QuitDialogCommand,     QuitMenuConfirm,   nullptr,             nullptr,              true},   // quit menu
+    {DrawLeaveDialog,      HoverLeaveDialog,    LeaveDialogCommand,    LeaveDialogConfirm, nullptr,            nullptr,              true},   // leave game
+    {DrawQuestionDialog,   HoverQuestionDialog, QuestionDialogCommand, QuestionDialogConfirm, nullptr,         nullptr,              false},  // question
+    {DrawHelpPage,         HoverHelpPage,       nullptr,               nullptr,           nullptr,             nullptr,              true},   // help
 };
 // clang-format on

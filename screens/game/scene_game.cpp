@@ -108,6 +108,7 @@ static void MenuWork() {
     else
       OpenMenuPanel(MENU_PANEL_GAME);
   }
+  LeaveQuestionStep();
   EnableActionButtons();
   MenuPanelCommands();
   RunPopupCommands(true);
@@ -220,6 +221,8 @@ static void LeaveGame() {
     default: gRequestedScene = SCENE_MAIN_MENU; break;
   }
 }
+
+bool GameSceneRunning() { return SubScene == SUB_GAME_RUNS; }
 
 void GameSceneStep() {
   switch (SubScene) {
