@@ -233,10 +233,31 @@ static bool GameDataFound(char* archive, int size) {
   return true;
 }
 
+void InstanceLockName(char* out, int size) {
+  char folder[DATA_FOLDER_SIZE] = "";
+  SysProgramFolder(folder, sizeof folder);
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a over the program's folder
+  for (const char* c = folder; *c; c++) hash = (hash ^ uint8_t(*c)) * 1099511628211ull;
+  snprintf(out, size_t(size), "%s %016llx", INSTANCE_MUTEX_NAME, static_cast<unsigned long long>(hash));
+}
+
+// Another copy of this installation runs: its window comes to the front instead.
+static void AnswerSecondCopy(const char* lockName) {
+  bool told = SysAskInstanceToRaise(lockName);
+  fprintf(stderr, "%s is already running from this folder%s\n", INSTANCE_MUTEX_NAME,
+          told ? ": its window is brought to the front." : ".");
+}
+
 int GameMain() {
-  int instance = SysAcquireInstance(INSTANCE_MUTEX_NAME);
-  if (instance < 0) return 0;
+  // The handlers only raise flags; they are in place before another copy can find this one.
   SysInstallQuitHandler();
+  char lockName[INSTANCE_LOCK_NAME_SIZE];
+  InstanceLockName(lockName, sizeof lockName);
+  int instance = SysAcquireInstance(lockName);
+  if (instance < 0) {
+    AnswerSecondCopy(lockName);
+    return 0;
+  }
   if (!gPlatform.RegisterWindowClass(FrameWindowProc)) {
     FatalError(1001);
     SysReleaseInstance(instance);

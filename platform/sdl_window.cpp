@@ -231,6 +231,11 @@ bool SdlPeekMessage(WindowMessage* msg) {
     *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
     return true;
   }
+  // A second copy asked for the window: it comes to the front, out of the task bar if need be.
+  if (SysTakeRaiseRequest() && gSdlWindow) {
+    SDL_RestoreWindow(gSdlWindow);
+    SDL_RaiseWindow(gSdlWindow);
+  }
   if (SdlWindowLost() && !gbWindowLostSeen) {
     gbWindowLostSeen = true;
     *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
