@@ -4,6 +4,8 @@
 // the headless driver use.
 #include "screens/game/game_screen.h"
 
+#include <cstdio>
+
 #include "audio/sound.h"
 #include "data/language.h"
 #include "game/headless.h"
@@ -18,6 +20,8 @@
 #include "screens/core/input.h"
 #include "screens/core/layers.h"
 #include "screens/core/scenes.h"
+#include "screens/game/game_popups.h"
+#include "screens/menus/menus.h"
 #include "screens/tooltips/tooltips.h"
 #include "world/world.h"
 
@@ -194,12 +198,31 @@ static void UnderCursorChanged() {
   RebuildTooltip();
 }
 
+// ---- Orders that ask first ----------------------------------------------------------------
+// The question names what the order is about; the answer finds it still there (the same
+// planet, slot and building, the same station) before the order is given.
+static int16_t fAskedPlanet = -1, fAskedStation = -1;
+static int fAskedSlot = -1, fAskedBuilding = BUILDING_EMPTY;
+
+static void Ask(const char* what, TextId question, void (*yes)()) {
+  char text[2 * LANG_TEXT_SIZE];
+  snprintf(text, sizeof text, "%s%s", what, LangText(question));
+  AskQuestion(text, yes);
+}
+
+static void LaunchColoniserNow() {
+  if (OrderLaunchColoniser(fAskedPlanet) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_LAUNCH_COLONISER);
+  UnderCursorChanged();
+}
+
+// A coloniser launched while the empire is at its planet limit could found nothing: asked first.
 static void LaunchColoniserCommand() {
   if (!gActionButton[0].Enabled) return Refuse();
   Click();
-  if (OrderLaunchColoniser(SelectedPlanet()) != ORDER_DONE) return Refuse();
-  PlayGameSound(SND_LAUNCH_COLONISER);
-  UnderCursorChanged();
+  fAskedPlanet = SelectedPlanet();
+  if (CanTakePlanet(gAktPlayerNr)) return LaunchColoniserNow();
+  Ask("", TXT_coloniser_question, LaunchColoniserNow);
 }
 
 static void FoundColonyCommand() {
@@ -239,11 +262,24 @@ static void BuildingSlotCommand(int k) {
   OpenBuildingChoice(k, b.Y);
 }
 
-static void DeleteBuildingCommand(int k) {
-  if (!DeleteBuildingButton(k).Enabled || OrderDeleteBuilding(SelectedPlanet(), k) != ORDER_DONE)
-    return Refuse();
+static void DemolishAsked() {
+  const int16_t planet = fAskedPlanet;
+  const bool same = planet >= 0 && fAskedSlot >= 0 && fAskedSlot < BUILDING_SLOTS &&
+                    gPlanet[planet].Building[fAskedSlot] == fAskedBuilding;
+  if (!same || OrderDeleteBuilding(planet, fAskedSlot) != ORDER_DONE) return Refuse();
   PlayGameSound(SND_BUILDING_COLLAPSE);
   UnderCursorChanged();
+}
+
+static void DeleteBuildingCommand(int k) {
+  if (!DeleteBuildingButton(k).Enabled) return Refuse();
+  Click();
+  fAskedPlanet = SelectedPlanet();
+  fAskedSlot = k;
+  fAskedBuilding = gPlanet[fAskedPlanet].Building[k];
+  char what[LANG_TEXT_SIZE];
+  snprintf(what, sizeof what, "$2%s$$|", BuildingName(fAskedBuilding));
+  Ask(what, TXT_demolish_building, DemolishAsked);
 }
 
 static void ModuleSlotCommand() {
@@ -255,10 +291,19 @@ static void ModuleSlotCommand() {
   OpenModuleChoice(b.Y);
 }
 
-static void DeleteModuleCommand() {
-  if (!DeleteModuleButton().Enabled || OrderDeleteModule(SelectedStation()) != ORDER_DONE) return Refuse();
+static void RemoveModuleAsked() {
+  if (fAskedStation < 0 || OrderDeleteModule(fAskedStation) != ORDER_DONE) return Refuse();
   PlayGameSound(SND_BUILDING_COLLAPSE);
   UnderCursorChanged();
+}
+
+static void DeleteModuleCommand() {
+  if (!DeleteModuleButton().Enabled) return Refuse();
+  Click();
+  fAskedStation = SelectedStation();
+  char what[LANG_TEXT_SIZE];
+  snprintf(what, sizeof what, "$2%s$$|", ModuleName(gStation[fAskedStation].Module));
+  Ask(what, TXT_demolish_module, RemoveModuleAsked);
 }
 
 // A field at its highest level can no longer be chosen.

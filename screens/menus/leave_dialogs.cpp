@@ -2,6 +2,8 @@
 // game asks whether to save and leave, leave or go on; a signal to end saves and leaves at
 // once; and the yes-or-no question that the game screen asks before an order that cannot be
 // undone (demolishing, a coloniser that can found nothing).
+#include <cstdio>
+
 #include "audio/sound.h"
 #include "data/language.h"
 #include "gfx/font.h"
@@ -31,7 +33,7 @@ constexpr float LEAVE_QUESTION_Y = 28, QUESTION_Y = 34;
 // clang-format on
 
 static bool gbLeaveAsked = false;  // a close came while the battle window was open
-static TextId gQuestion = TXT_yes;
+static char gQuestion[2 * LANG_TEXT_SIZE] = "";
 static void (*gQuestionYes)() = nullptr;
 
 static void Click() { PlayGameSound(SND_CLICK_BUTTON); }
@@ -110,15 +112,15 @@ void LeaveDialogCommand() {
 
 // ---- A yes-or-no question ------------------------------------------------------------------
 
-void AskQuestion(TextId question, void (*yes)()) {
-  gQuestion = question;
+void AskQuestion(const char* question, void (*yes)()) {
+  snprintf(gQuestion, sizeof gQuestion, "%s", question);
   gQuestionYes = yes;
   OpenPopup(POPUP_QUESTION);
 }
 
 void DrawQuestionDialog() {
   DrawOpenPopupFrame();
-  DrawQuestion(LangText(gQuestion), QUESTION_Y);
+  DrawQuestion(gQuestion, QUESTION_Y);
   for (const Button& b : QUESTION_BUTTONS) DrawButton(&b);
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "data/language.h"
-
 struct SaveTime;
 
 // Scene pictures.
@@ -75,9 +73,9 @@ void HoverLeaveDialog();
 void LeaveDialogCommand();
 void LeaveDialogConfirm();  // Enter: save and leave
 
-// A yes-or-no question before an order that cannot be undone; `yes` runs when it is answered
-// so (with the yes button or Enter).
-void AskQuestion(TextId question, void (*yes)());
+// A yes-or-no question (marked-up lines) before an order that cannot be undone; `yes` runs when
+// it is answered so (with the yes button or Enter); no, Escape or a click outside drop it.
+void AskQuestion(const char* question, void (*yes)());
 void DrawQuestionDialog();
 void HoverQuestionDialog();
 void QuestionDialogCommand();

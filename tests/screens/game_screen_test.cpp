@@ -249,6 +249,25 @@ TEST_F(GameScreen, SlotButtonOpensTheBuildingChoiceForTheCredo) {
   }
 }
 
+// Demolishing asks first, naming the building: Escape (or no) keeps it, Enter demolishes it.
+TEST_F(GameScreen, DemolishingAsksFirst) {
+  StartGame();
+  Planet& home = gPlanet[gPlayer[Human].HomePlanetNr];
+  home.Building[1] = BUILDING_FACTORY;
+  home.BuildingDone[1] = 1;
+  Step();
+  Click(Centre(DeleteBuildingButton(1).Hit));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_ESCAPE);
+  WaitUntilNoPopup();
+  EXPECT_EQ(home.Building[1], BUILDING_FACTORY);
+  Click(Centre(DeleteBuildingButton(1).Hit));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_RETURN);
+  WaitUntilNoPopup();
+  EXPECT_EQ(home.Building[1], BUILDING_EMPTY);
+}
+
 // Demolishing a finished hive lets its fighters out on the planet's cell; an unfinished one
 // gives nothing. Either way the slot is empty and the collapse is heard.
 TEST_F(GameScreen, DemolishedHiveReleasesItsFighters) {
@@ -269,6 +288,9 @@ TEST_F(GameScreen, DemolishedHiveReleasesItsFighters) {
     DeleteButton d = DeleteBuildingButton(1);
     EXPECT_TRUE(d.Enabled);
     Click(Centre(d.Hit));
+    WaitForPopup(POPUP_QUESTION);
+    Click(InPopup(100, 75));  // yes
+    WaitUntilNoPopup();
     EXPECT_EQ(home.Building[1], BUILDING_EMPTY);
     EXPECT_EQ(Sounds(SND_BUILDING_COLLAPSE), collapses + 1);
     int16_t fleet = gMap[Home].FleetNr;
