@@ -96,6 +96,7 @@ enum MessageKind : int {
   MSG_KEYDOWN,         // Param1: KEY_* code; Param2: non-zero for an automatic repeat
   MSG_CHAR,            // Param1: the Windows-1250 character code
   MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
+  MSG_WHEEL,           // Param1: notches of the mouse wheel, positive away from the player
   MSG_CLOSE,           // the close box, Alt+F4; Param1 CLOSE_AT_ONCE: a termination signal or the window lost
   MSG_QUIT,
 };

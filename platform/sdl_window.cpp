@@ -195,6 +195,12 @@ static bool ConvertEvent(const SDL_Event& e, WindowMessage* msg) {
       WindowPointToCursorSpace(WindowGeometry(), e.button.x, e.button.y, &msg->X, &msg->Y);
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches == 0) return false;
+      *msg = WindowMessage{MSG_WHEEL, notches, 0, 0, 0};
+      return true;
+    }
     case SDL_KEYDOWN: {
       int key = KeyCode(e.key.keysym);
       if (key == 0) return false;

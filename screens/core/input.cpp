@@ -23,6 +23,7 @@ constexpr int32_t PANEL_BUTTON_TOP = 20, PANEL_BUTTON_BOTTOM = 52, PANEL_BUTTON_
 MouseButtonState gMouseButton[3];
 int32_t gPreviousHover = 0;
 bool gbCaretBlink = false;
+int gWheelNotches = 0;
 static bool gbHoverSound = false;
 static int gPressedButton = -1;  // the button whose press runs the click pass, -1 for a release
 
@@ -272,6 +273,7 @@ void InputMessage(const WindowMessage* msg) {
       break;
     case MSG_KEYDOWN: PressKey(msg->Param1); break;
     case MSG_CHAR: TypeChar(msg->Param1); break;
+    case MSG_WHEEL: gWheelNotches += msg->Param1; break;
     case MSG_SYSKEYDOWN:
       if (!msg->Param2) PressAltKey(msg->Param1);  // held down, it switches once
       break;
@@ -279,6 +281,7 @@ void InputMessage(const WindowMessage* msg) {
 }
 
 void ClearStepInputs() {
+  gWheelNotches = 0;
   gCommand = 0;
   gRightCommand = 0;
   gKeyAction = ACTION_NONE;

@@ -12,6 +12,7 @@
 #include "rules/movement.h"
 #include "rules/turns.h"
 #include "save/savegame.h"
+#include "screens/core/input.h"
 #include "screens/core/layers.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
@@ -97,6 +98,10 @@ static void WindowUpkeep() {
   PopupUpkeep();
   if (!gbPopup) gDimTween.Speed = -DIM_SPEED;
   MapDragStep();
+  if (!gbPopup && !gbMenuPanel) {
+    EdgeScrollStep();
+    WheelScrollsMessageLog(gWheelNotches);
+  }
 }
 
 // Between the moves and the player in turn: Escape toggles the menu, the action buttons are
@@ -242,18 +247,18 @@ void GameSceneStep() {
 
 void MapDragStep() {
   if (!gbMapDrag) return;
-  int32_t x = gMapDragX - gMouseX, y = gMapDragY - gMouseY;
-  gCameraX = x < gScrollMinX ? gScrollMinX : x > gScrollMaxX ? gScrollMaxX : x;
-  gCameraY = y < gScrollMinY ? gScrollMinY : y > gScrollMaxY ? gScrollMaxY : y;
+  SetCamera(gMapDragX - gMouseX, gMapDragY - gMouseY);
   gMapDragX = gCameraX + gMouseX;
   gMapDragY = gCameraY + gMouseY;
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-// The research field keys 1 to 5 and E (the turn ends at once, without the fleets' moves).
+// The research field keys 1 to 5, E (the turn ends at once, without the fleets' moves), and
+// the view's keys.
 static void GameKey(int key) {
   if (SubScene != SUB_GAME_RUNS || gbGamePaused || !IsHumanInTurn() || gbPopup) return;
+  if (GameViewKey(key)) return;
   if (key >= '1' && key <= '5') {
     gPlayer[gAktPlayerNr].ResField = uint8_t(key - '1');
     PlayGameSound(SND_TYPE);
@@ -265,6 +270,9 @@ static void GameKey(int key) {
 }
 
 void GameSceneKey(int key) {
+  // Enter with nothing open ends the turn as E does; F1 opens the help page.
+  if (key == KEY_RETURN && !gbPopup && !gbMenuPanel) return GameKey('E');
+  if (key == KEY_F1 && !gbPopup && SubScene == SUB_GAME_RUNS) return OpenHelpPage();
   if (key == KEY_RETURN || key == KEY_SPACE) {
     if (!gbPopup)
       gKeyAction = gbMenuPanel ? ACTION_CANCEL : ACTION_CONFIRM;
