@@ -36,7 +36,7 @@ static const PopupPlace POPUP_PLACES[POPUP_TYPES] = {
     {300, 84, AT_SCREEN_CENTRE, AT_SCREEN_CENTRE, BY_CALLER, BY_CALLER},                         // quit menu
     {420, 84, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},   // leave game
     {360, 96, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},   // question
-    {560, 400, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // help
+    {560, 332, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE},  // help
 };
 // The two menu panels share a size; the main menu sits at the screen's centre, the in-game
 // menu at the map view's. Buttons are 240 x 33, 44 pixels apart, 20 in from the corner.

@@ -11,10 +11,10 @@
 constexpr int32_t HELP_OK = 1700;  // the popup's close button: closes it by the click rules
 constexpr float TITLE_Y = 8;
 constexpr float BOX_X = 12, BOX_W = 520, TEXT_X = 28;
-constexpr float KEYS_Y = 40, KEYS_H = 182, MOUSE_Y = 234, MOUSE_H = 124;
+constexpr float KEYS_Y = 40, KEYS_H = 132, MOUSE_Y = 192, MOUSE_H = 92;
 constexpr uint32_t BOX_TINT = 0x80FFFFFF, TEXT_WHITE = 0xFFFFFFFF;
 constexpr float TEXT_INSET = 8;
-static const Button HELP_OK_BUTTON = {BUTTON_SMALL, 210, 372, 140, 18, TXT_ok, HELP_OK, true};
+static const Button HELP_OK_BUTTON = {BUTTON_SMALL, 210, 302, 140, 18, TXT_ok, HELP_OK, true};
 // clang-format on
 
 void OpenHelpPage() { OpenPopup(POPUP_HELP); }

@@ -27,12 +27,16 @@ constexpr float TITLE_Y = 8, HINT_Y = 34;
 constexpr int32_t ROW_LEFT = 12, ROW_TOP = 54, ROW_STEP = 44, ROW_RIGHT = 388, ROW_HEIGHT = 40;
 constexpr float ROW_INNER_W = 360, ROW_INNER_H = 24;
 constexpr uint32_t ROW_HOVER_FILL = 0x20FFFFFF, ROW_HOVER_FRAME = 0x40FFFFFF, ROW_CHOSEN_FILL = 0x2000FF00;
-constexpr float NAME_BOX_X = 16, NAME_BOX_W = 258, PARTS_BOX_DROP = 4, PARTS_BOX_H = 16;
+constexpr float NAME_BOX_X = 16, NAME_BOX_W = 196, PARTS_BOX_DROP = 4, PARTS_BOX_H = 16;
 constexpr float DATE_BOX_X = 292, DATE_BOX_W = 76;
 constexpr uint32_t PARTS_BOX_TINT = 0x20FFFFFF;
 constexpr float NAME_X = 28, NAME_DROP = 10, DATE_X = 339, DATE_DROP = 9, EMPTY_DROP = 10;
 constexpr uint32_t TEXT_WHITE = 0xFFFFFFFF, TEXT_CHOSEN = 0xFF00FF00, TEXT_EMPTY = 0xFF808080;
-constexpr int32_t SAVE_NAME_WIDTH = 240;
+constexpr int32_t SAVE_NAME_WIDTH = 184;  // a typed name fits its box beside the turn's
+// The save's turn and its players' colours in a box of their own between the name and the
+// time: the turn above, a mark per player in his colour below.
+constexpr float SUMMARY_BOX_X = 232, SUMMARY_BOX_W = 52, SUMMARY_X = 264, TURN_DROP = 5, MARKS_DROP = 16;
+constexpr float MARK_STEP = 6;
 static Button gLoadButtons[2] = {
     {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_load, LOAD_BUTTON, false},
     {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, LOAD_CANCEL, true},
@@ -74,11 +78,31 @@ static void DrawRowHighlights(int i, int32_t firstId, int chosen) {
 static void DrawRowContent(int i, const char* name, const SaveTime& time, uint32_t colour) {
   float y = float(RowY(i));
   DrawTooltipFrame(NAME_BOX_X, y + PARTS_BOX_DROP, NAME_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
-  DrawText(&gFont[FONT_LARGE], name, NAME_X, y + NAME_DROP, ALIGN_LEFT, colour);
+  // A name typed for a wider box (an older save) is cut to fit.
+  char shown[SAVE_NAME_SIZE + 1];
+  snprintf(shown, sizeof shown, "%s", name);
+  int n = int(strlen(shown));
+  while (n > 0 && TextWidthOf(&gFont[FONT_LARGE], shown, n) > SAVE_NAME_WIDTH) n--;
+  shown[n] = '\0';
+  DrawText(&gFont[FONT_LARGE], shown, NAME_X, y + NAME_DROP, ALIGN_LEFT, colour);
   DrawTooltipFrame(DATE_BOX_X, y + PARTS_BOX_DROP, DATE_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
   char date[64];
   FormatSaveTime(time, date, sizeof date);
   DrawTextLines(&gFont[FONT_SMALL], date, DATE_X, y + DATE_DROP, ALIGN_CENTRE, colour);
+}
+
+static void DrawRowSummary(int i, const SaveSlotInfo& info, uint32_t colour) {
+  if (info.NrPlayers <= 0) return;
+  float y = float(RowY(i));
+  DrawTooltipFrame(SUMMARY_BOX_X, y + PARTS_BOX_DROP, SUMMARY_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
+  char turn[32];
+  snprintf(turn, sizeof turn, "%s %d", LangText(TXT_turn), int(info.TurnNr) + 1);
+  DrawText(&gFont[FONT_SMALL], turn, SUMMARY_X, y + TURN_DROP, ALIGN_CENTRE, colour);
+  float x = SUMMARY_X - MARK_STEP * float(info.NrPlayers) / 2;
+  for (int p = 0; p < info.NrPlayers; p++, x += MARK_STEP) {
+    uint32_t rgb = info.Colour[p] < PALETTE_COLOURS ? PLAYER_PALETTE[info.Colour[p]] : 0xFFFFFF;
+    DrawText(&gFont[FONT_SMALL], "\x95", x, y + MARKS_DROP, ALIGN_LEFT, 0xFF000000 | rgb);
+  }
 }
 
 static void DrawEmptyRow(int i) {
@@ -94,6 +118,8 @@ static void DrawRow(int i, int32_t firstId, int chosen, bool saving) {
     DrawRowContent(i, gSaveName, CurrentSaveTime(), colour);
   else if (!gSaveSlotInfo[i].Empty)
     DrawRowContent(i, gSaveSlotInfo[i].Name, gSaveSlotInfo[i].Time, colour);
+  if (!gSaveSlotInfo[i].Empty && !(saving && i == chosen))
+    DrawRowSummary(i, gSaveSlotInfo[i], colour);
   else
     DrawEmptyRow(i);
 }
@@ -220,6 +246,8 @@ static void SaveChosenSlot() {
   }
   Click();
   ClosePopup();
+  // The menu's Load is usable at once: there is a save now.
+  gbMenuButtonEnabled[MENU_PANEL_GAME][MENU_BUTTON_LOAD] = gAnySave;
 }
 
 // A newly chosen slot offers its save's name (nothing for an empty slot); choosing the chosen

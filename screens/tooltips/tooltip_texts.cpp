@@ -435,7 +435,7 @@ static void ContinueTooltip(int, TextOut* out) {
     return;
   }
   PutText(out, TXT_tt_continue);
-  PutF(out, "|%s %d:", LangText(TXT_turn), int(info.TurnNr));
+  PutF(out, "|%s %d:", LangText(TXT_turn), int(info.TurnNr) + 1);
   for (int p = 0; p < info.NrPlayers; p++) PutF(out, "%s %s", p == 0 ? "" : ",", info.PlayerName[p]);
 }
 
