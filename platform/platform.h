@@ -229,7 +229,14 @@ struct CursorGeometry {
   int WindowX, WindowY, WindowWidth, WindowHeight;
   int BackWidth, BackHeight;  // 0 without a device
 };
+// In a window the picture keeps the back buffer's shape: it is scaled to fit and centred, with
+// black bars at the sides or at the top and bottom. A point on a bar lies outside the picture.
 void WindowPointToCursorSpace(const CursorGeometry& g, int windowX, int windowY, int* x, int* y);
+// The picture's place in an area of outW x outH pixels (the whole area without a back buffer).
+struct PixelRect {
+  int X, Y, Width, Height;
+};
+PixelRect LetterboxRect(int outW, int outH, int backW, int backH);
 
 // Window timers checked on the main thread. A late timer fires once, however many periods
 // it missed.

@@ -48,6 +48,27 @@ static void Dispatch(int kind, int param1, int param2) {
   SdlDispatchMessage(&msg);
 }
 
+// A window larger than the desktop's usable area (without panels and the window's frame, where
+// the window manager tells it) is made smaller to fit, keeping its shape, and centred there; the
+// picture is scaled into it (SdlPresent).
+static void FitWindowToUsableArea() {
+  if (!gSdlWindow || gbSdlFullScreen) return;
+  SDL_Rect usable;
+  int display = SDL_GetWindowDisplayIndex(gSdlWindow);
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(gSdlWindow, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  const int roomW = usable.w - left - right, roomH = usable.h - top - bottom;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(gSdlWindow, &width, &height);
+  if (roomW <= 0 || roomH <= 0 || (width <= roomW && height <= roomH)) return;
+  const PixelRect fit = LetterboxRect(roomW, roomH, width, height);
+  SDL_SetWindowSize(gSdlWindow, fit.Width, fit.Height);
+  SDL_SetWindowPosition(gSdlWindow, usable.x + left + (roomW - fit.Width) / 2,
+                        usable.y + top + (roomH - fit.Height) / 2);
+}
+
 bool SdlCreateWindow(const char* title, bool fullScreen, int x, int y, int width, int height) {
   char utf8Title[256];
   Cp1250ToUtf8(title, utf8Title, sizeof utf8Title);
@@ -60,6 +81,7 @@ bool SdlCreateWindow(const char* title, bool fullScreen, int x, int y, int width
   gbSdlFullScreen = fullScreen;
   gbFocused = true;
   gbMinimised = false;
+  FitWindowToUsableArea();
   gbWindowLostSeen = false;
   SdlWatchForLostWindow();
   Dispatch(MSG_CREATE, 0, 0);
@@ -77,10 +99,13 @@ void SdlPlaceWindow(bool fullScreen, int x, int y, int width, int height) {
   SDL_SetWindowBordered(gSdlWindow, SDL_TRUE);
   SDL_SetWindowSize(gSdlWindow, width, height);
   SDL_SetWindowPosition(gSdlWindow, x, y);
+  FitWindowToUsableArea();
 }
 
 void SdlShowWindow() {
-  if (gSdlWindow) SDL_ShowWindow(gSdlWindow);
+  if (!gSdlWindow) return;
+  SDL_ShowWindow(gSdlWindow);
+  FitWindowToUsableArea();  // the frame's size may be known once the window is shown
 }
 
 // The window is only hidden here; it goes away with the video shutdown, after the renderer.

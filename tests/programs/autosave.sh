@@ -81,6 +81,6 @@ for lang in eng hun; do
     || { echo "$lang continue: exit $?"; cat "$RUN/continue_err.txt" "$RUN/continue.txt"; exit 1; }
   saved=$(grep '^savedhash' "$RUN/play.txt"); loaded=$(grep '^savedhash' "$RUN/continue.txt")
   [ -n "$saved" ] && [ "$saved" = "$loaded" ] || { echo "$lang: played $saved, continued $loaded"; exit 1; }
-  grep -qa -- '--- Kil.p.s' "$RUN/orbelune.log" || { echo "$lang: log without its summary"; exit 1; }
+  iconv -f CP1250 -t UTF-8 "$RUN/orbelune.log" | grep -q -- '^--- Kilépés$' || { echo "$lang: log without its summary"; exit 1; }
 done
 echo "autosave: written at a turn's start, continued with the same world (eng, hun)"
