@@ -306,6 +306,36 @@ TEST_F(GameScreen, TheKeysPlayersTry) {
   EXPECT_TRUE(gAktPlayerNr != Human || gTurnNr != turn);
 }
 
+// A coloniser launched at the planet limit could found nothing: the launch asks first (Escape
+// keeps the population, Enter launches); below the limit it launches at once.
+TEST_F(GameScreen, LaunchingAtThePlanetLimitAsksFirst) {
+  StartGame();
+  Planet& home = gPlanet[gPlayer[Human].HomePlanetNr];
+  Player& human = gPlayer[Human];
+  home.Population = 500;
+  human.MaxPlanets = human.NrPlanets;
+  Step();
+  ASSERT_TRUE(gActionButton[0].Enabled);
+  const int colonisers = human.NrShips[SHIP_COLONISER];
+  Click(Centre(gActionButton[0]));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_ESCAPE);
+  WaitUntilNoPopup();
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers);
+  EXPECT_EQ(home.Population, 500);
+  Click(Centre(gActionButton[0]));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_RETURN);
+  WaitUntilNoPopup();
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers + 1);
+  human.MaxPlanets = int16_t(human.NrPlanets + 1);
+  Step();
+  ASSERT_TRUE(gActionButton[0].Enabled);
+  Click(Centre(gActionButton[0]));
+  EXPECT_FALSE(gbPopup);
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers + 2);
+}
+
 // Demolishing asks first, naming the building: Escape (or no) keeps it, Enter demolishes it.
 TEST_F(GameScreen, DemolishingAsksFirst) {
   StartGame();
