@@ -359,7 +359,7 @@ static void RightCommand() {
 // clang-format off
 constexpr int32_t SCROLL_KEY_PIXELS = 48;   // one press (or its repeat) of an arrow key
 constexpr int32_t SCROLL_EDGE_PIXELS = 6;   // each step while the cursor rests on a screen edge
-constexpr int32_t SCROLL_EDGE_ZONE = 4;     // pixels from the screen's edge that scroll
+constexpr int32_t SCROLL_EDGE_ZONE = 2;     // pixels from the screen's edge that scroll
 constexpr int WHEEL_LINES = 3;              // message log lines per notch of the wheel
 // clang-format on
 
