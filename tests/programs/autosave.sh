@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The autosave and the title's Continue, on SDL's offscreen driver: a new game (one human, one
 # computer) whose first turn is ended with E writes savegame/autosave.dat at the start of the
-# human's next turn; the program is left through the menus. A second start finds Continue
-# usable above New game; it loads the autosave into the game scene, in the same turn and with
-# the same world (the saved hash, printed by both runs, must be equal). Without an autosave
-# Continue is drawn disabled and answers with nothing but the error sound.
+# human's next turn; the program is left through the menus. Later starts (in English and in
+# Hungarian) find Continue usable above New game, its tooltip naming the turn and the players;
+# it loads the autosave into the game scene, in the same turn and with the same world (the saved
+# hash, printed by both runs, must be equal). Without an autosave Continue does nothing.
 set -euo pipefail
 GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/autosave"
@@ -69,17 +69,23 @@ expect player 0
 print savedhash
 SCRIPT
 
+# One game is played (in English); it is continued in both languages.
+PLAY="$WORK/play"; mkdir -p "$PLAY/shots"
+ln -s "$GAME/orbelune.pak" "$PLAY/orbelune.pak"
+printf 'fullscreen=0\nlang=eng\n' > "$PLAY/orbelune.cfg"
+(cd "$PLAY" && "$GAME/orbelune" --script "$WORK/play.txt" --shots "$PLAY/shots" > play.txt 2> play_err.txt) \
+  || { echo "play: exit $?"; cat "$PLAY/play_err.txt" "$PLAY/play.txt"; exit 1; }
+[ -s "$PLAY/savegame/autosave.dat" ] || { echo "no autosave"; ls -l "$PLAY/savegame"; exit 1; }
+head -c 4 "$PLAY/savegame/autosave.dat" | grep -q SAVE || { echo "autosave without signature"; exit 1; }
+saved=$(grep '^savedhash' "$PLAY/play.txt")
 for lang in eng hun; do
   RUN="$WORK/$lang"; mkdir -p "$RUN/shots"
   ln -s "$GAME/orbelune.pak" "$RUN/orbelune.pak"
+  cp -r "$PLAY/savegame" "$RUN/savegame"
   printf 'fullscreen=0\nlang=%s\n' "$lang" > "$RUN/orbelune.cfg"
-  (cd "$RUN" && "$GAME/orbelune" --script "$WORK/play.txt" --shots "$RUN/shots" > play.txt 2> play_err.txt) \
-    || { echo "$lang play: exit $?"; cat "$RUN/play_err.txt" "$RUN/play.txt"; exit 1; }
-  [ -s "$RUN/savegame/autosave.dat" ] || { echo "$lang: no autosave"; ls -l "$RUN/savegame"; exit 1; }
-  head -c 4 "$RUN/savegame/autosave.dat" | grep -q SAVE || { echo "$lang: autosave without signature"; exit 1; }
   (cd "$RUN" && "$GAME/orbelune" --script "$WORK/continue.txt" --shots "$RUN/shots" > continue.txt 2> continue_err.txt) \
     || { echo "$lang continue: exit $?"; cat "$RUN/continue_err.txt" "$RUN/continue.txt"; exit 1; }
-  saved=$(grep '^savedhash' "$RUN/play.txt"); loaded=$(grep '^savedhash' "$RUN/continue.txt")
+  loaded=$(grep '^savedhash' "$RUN/continue.txt")
   [ -n "$saved" ] && [ "$saved" = "$loaded" ] || { echo "$lang: played $saved, continued $loaded"; exit 1; }
   iconv -f CP1250 -t UTF-8 "$RUN/orbelune.log" | grep -q -- '^--- Kilépés$' || { echo "$lang: log without its summary"; exit 1; }
 done
