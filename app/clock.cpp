@@ -23,6 +23,12 @@ static void (*gLogicStep)() = nullptr;
 static bool (*gGameTimeCounting)() = nullptr;
 static bool gbFixedSteps = false;
 
+// The late-update warning: at most one line a second, which tells how many late updates and
+// steps it covers; a slow machine would otherwise fill the log with them.
+static double gLateWarnTime = -1;  // when the last warning was written, -1 none yet
+static int gLateUpdates = 0;       // late updates since, the one being written included
+static double gLateSteps = 0;
+
 static uint32_t gFpsCounter = 0;
 static double gFpsLastTime = 0;
 
@@ -49,7 +55,26 @@ void SetTimeSource(double (*source)()) { gTimeSource = source; }
 void SetLogicStep(void (*step)()) { gLogicStep = step; }
 void SetGameTimeCounter(bool (*counting)()) { gGameTimeCounting = counting; }
 
-void StartLogicClock() { gLastLogicTime = GetTime(); }
+void StartLogicClock() {
+  gLastLogicTime = GetTime();
+  gLateWarnTime = -1;
+  gLateUpdates = 0;
+  gLateSteps = 0;
+}
+
+static void NoteLateUpdate(double now, float steps) {
+  gLateUpdates++;
+  gLateSteps += steps;
+  if (gLateWarnTime >= 0 && now - gLateWarnTime < LATE_LOGIC_WARNING_INTERVAL) return;
+  if (gLateUpdates == 1)
+    WriteLogF(true, "(fGameLogicFull: %f)\n", steps);
+  else
+    WriteLogF(true, "(fGameLogicFull: %f; %d késő frissítés, összesen %.0f lépés)\n", steps, gLateUpdates,
+              gLateSteps);
+  gLateWarnTime = now;
+  gLateUpdates = 0;
+  gLateSteps = 0;
+}
 void SetFixedStepMode(bool fixed) { gbFixedSteps = fixed; }
 
 static void RunOneStep() {
@@ -74,7 +99,7 @@ void UpdateLogic() {
     return;
   }
   fGameLogicFull = float((now - prev) / LOGIC_STEP_LENGTH);
-  if (fGameLogicFull > LATE_LOGIC_WARNING_STEPS) WriteLogF(true, "(fGameLogicFull: %f)\n", fGameLogicFull);
+  if (fGameLogicFull > LATE_LOGIC_WARNING_STEPS) NoteLateUpdate(now, fGameLogicFull);
   bool last = false;
   while (!last) {
     if (fGameLogicFull > 1) {

@@ -5,6 +5,7 @@
 
 constexpr double LOGIC_STEP_LENGTH = 0.01;
 constexpr float LATE_LOGIC_WARNING_STEPS = 10.0f;
+constexpr double LATE_LOGIC_WARNING_INTERVAL = 1.0;  // seconds between two warnings at least
 
 extern float fGameLogicFull;  // elapsed time since the previous update, in logic steps
 extern float fStepFraction;   // part of a full step that the current step covers (0..1)

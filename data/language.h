@@ -7,7 +7,7 @@
 
 #include "data/filestream.h"
 
-// Every key the reader knows, in the order it tests them (398). TXT_<key> names the text.
+// Every key the reader knows, in the order it tests them (411). TXT_<key> names the text.
 // clang-format off
 #define LANGUAGE_KEYS(X) \
   /* Main menu and in-game menu */ \
@@ -117,6 +117,10 @@
   X(notarget) X(divide) X(stays) X(moves) X(tt_divide) X(tt_divide_stays) X(tt_divide_moves) \
   X(tt_planet_owner) X(tt_planet_besieged) X(tt_monster) X(turnsleft) X(tt_buildcost) \
   X(tt_moduletime) X(victory) X(defeat) X(end_turns) X(end_planets) \
+  /* Keeping the player's work, keys and help */ \
+  X(mmbutton_continue) X(tt_continue) X(tt_continue_none) X(autosave_name) X(leave_question) \
+  X(leave_save) X(leave_leave) X(demolish_building) X(demolish_module) X(coloniser_question) \
+  X(help_title) X(help_keys) X(help_mouse) \
   /* Tips */ \
   X(tip)
 // clang-format on
@@ -129,7 +133,7 @@ enum TextId : int16_t {
   TEXT_COUNT
 };
 // clang-format on
-static_assert(TEXT_COUNT == 398, "language keys");
+static_assert(TEXT_COUNT == 411, "language keys");
 
 constexpr int LANG_TEXT_SIZE = 512;  // bytes of each text; longer values are cut
 constexpr int MAX_TIPS = 32;

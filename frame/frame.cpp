@@ -1,5 +1,7 @@
 #include "frame/frame.h"
 
+#include <cstdio>
+
 #include "ai/execution.h"
 #include "app/clock.h"
 #include "app/folders.h"
@@ -30,7 +32,9 @@
 #include "screens/core/frame_draw.h"
 #include "screens/core/input.h"
 #include "screens/core/layers.h"
+#include "screens/core/scenes.h"
 #include "screens/core/screens.h"
+#include "screens/menus/menus.h"
 #include "script/script.h"
 
 constexpr int DEVICE_LOST_SLEEP_MS = 200;
@@ -62,7 +66,14 @@ void FrameWindowProc(const WindowMessage* msg) {
       gbAppActive = true;
       gbSkipNextLogic = true;
       break;
-    case MSG_CLOSE: gPlatform.DestroyWindow(); break;  // what closing a window does by default
+    case MSG_CLOSE:
+      // A running game asks first; a signal or a lost window saves what can be saved and ends
+      // the program.
+      if (msg->Param1 == CLOSE_AT_ONCE)
+        CloseAtOnce();
+      else if (!AskBeforeClosing())
+        gPlatform.DestroyWindow();
+      break;
     case MSG_TIMER:
       if (msg->Param1 == TIMER_MUSIC) UpdateMusicStreams();
       if (msg->Param1 == TIMER_BLINK) gbCaretBlink = !gbCaretBlink;
@@ -257,10 +268,45 @@ static void EndFrom(int step, int instance) {
   SysReleaseInstance(instance);
 }
 
+// The data the game cannot start without: its archive, or loose data files in its place. The
+// archive's path when neither is there.
+static bool GameDataFound(char* archive, int size) {
+  char working[DATA_FOLDER_SIZE] = ".";
+  if (!gDataFolder[0]) SysWorkingFolder(working, sizeof working);
+  snprintf(archive, size_t(size), "%s%s%s", gDataFolder[0] ? gDataFolder : working, gDataFolder[0] ? "" : "/",
+           gPakFiles[0]);
+  if (gPakIndex) return true;
+  FILE* loose = SysOpenDataFile(gDataFolder, STARTUP_LIST[0]);
+  if (!loose) return false;
+  fclose(loose);
+  return true;
+}
+
+void InstanceLockName(char* out, int size) {
+  char folder[DATA_FOLDER_SIZE] = "";
+  SysProgramFolder(folder, sizeof folder);
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a over the program's folder
+  for (const char* c = folder; *c; c++) hash = (hash ^ uint8_t(*c)) * 1099511628211ull;
+  snprintf(out, size_t(size), "%s %016llx", INSTANCE_MUTEX_NAME, static_cast<unsigned long long>(hash));
+}
+
+// Another copy of this installation runs: its window comes to the front instead.
+static void AnswerSecondCopy(const char* lockName) {
+  bool told = SysAskInstanceToRaise(lockName);
+  fprintf(stderr, "%s is already running from this folder%s\n", INSTANCE_MUTEX_NAME,
+          told ? ": its window is brought to the front." : ".");
+}
+
 int GameMain() {
-  int instance = SysAcquireInstance(INSTANCE_MUTEX_NAME);
-  if (instance < 0) return 0;
+  // The handlers only raise flags; they are in place before another copy can find this one.
   SysInstallQuitHandler();
+  char lockName[INSTANCE_LOCK_NAME_SIZE];
+  InstanceLockName(lockName, sizeof lockName);
+  int instance = SysAcquireInstance(lockName);
+  if (instance < 0) {
+    AnswerSecondCopy(lockName);
+    return 0;
+  }
   if (!gPlatform.RegisterWindowClass(FrameWindowProc)) {
     FatalError(1001);
     SysReleaseInstance(instance);
@@ -275,6 +321,12 @@ int GameMain() {
     return 0;
   }
   ReadPakIndex();
+  char archive[2 * DATA_FOLDER_SIZE];
+  if (!GameDataFound(archive, sizeof archive)) {
+    FatalError(FATAL_NO_GAME_DATA, archive);
+    EndFrom(5, instance);
+    return EXIT_NO_GAME_DATA;
+  }
   StartGame();
   if (!SetupDisplay()) {
     EndFrom(2, instance);

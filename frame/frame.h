@@ -3,7 +3,11 @@
 #pragma once
 #include "platform/platform.h"
 
-int GameMain();  // the whole run; the exit code is always 0
+// The single-instance lock's name: the game's and its version, and a hash of the folder of the
+// program's file, so that two installations (or two game folders) may run side by side.
+constexpr int INSTANCE_LOCK_NAME_SIZE = 64;
+void InstanceLockName(char* out, int size);
+int GameMain();  // the whole run; exit code 0, or EXIT_NO_GAME_DATA (frame/fatal.h)
 // One frame: device-lost handling, logic update, cursor, drawing, present; false when nothing
 // was drawn (no usable device, or a frame nobody looks at).
 bool RunFrame();

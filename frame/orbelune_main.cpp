@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
   if (command.Script && !LoadScript(command.Script, command.Shots, command.DrawEvery))
     return SCRIPT_UNREADABLE;
   int code = GameMain();
-  return ScriptActive() ? ScriptExitCode() : code;
+  if (!ScriptActive()) return code;
+  // A start that ended with a code of its own (no game data) keeps it under a script too; the
+  // script still says which of its lines were left.
+  int scriptCode = ScriptExitCode();
+  return code != 0 ? code : scriptCode;
 }

@@ -98,11 +98,15 @@ enum MessageKind : int {
   MSG_KEYDOWN,         // Param1: KEY_* code; Param2: non-zero for an automatic repeat
   MSG_CHAR,            // Param1: the Windows-1250 character code
   MSG_SYSKEYDOWN,      // Param1: KEY_RETURN pressed while Alt is held; Param2 as MSG_KEYDOWN
-  MSG_CLOSE,           // the close box, Alt+F4 or a termination signal
+  MSG_WHEEL,           // Param1: notches of the mouse wheel, positive away from the player
+  MSG_CLOSE,           // the close box, Alt+F4; Param1 CLOSE_AT_ONCE: a termination signal or the window lost
   MSG_QUIT,
   MSG_PAINT,           // the window's picture was lost (uncovered, shown): it is to be drawn again
 };
 // clang-format on
+// MSG_CLOSE's Param1 when nobody can be asked: a termination signal came, or the window was
+// destroyed under the program (by another client of the window system).
+constexpr int CLOSE_AT_ONCE = 1;
 
 constexpr int MOUSE_LEFT = 0;
 constexpr int MOUSE_RIGHT = 1;
@@ -228,7 +232,14 @@ struct CursorGeometry {
   int WindowX, WindowY, WindowWidth, WindowHeight;
   int BackWidth, BackHeight;  // 0 without a device
 };
+// In a window the picture keeps the back buffer's shape: it is scaled to fit and centred, with
+// black bars at the sides or at the top and bottom. A point on a bar lies outside the picture.
 void WindowPointToCursorSpace(const CursorGeometry& g, int windowX, int windowY, int* x, int* y);
+// The picture's place in an area of outW x outH pixels (the whole area without a back buffer).
+struct PixelRect {
+  int X, Y, Width, Height;
+};
+PixelRect LetterboxRect(int outW, int outH, int backW, int backH);
 
 // Window timers checked on the main thread. A late timer fires once, however many periods
 // it missed.

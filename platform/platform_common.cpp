@@ -37,10 +37,29 @@ int BuildModeList(const DisplayMode* real, int realCount, const DisplayMode* des
   return count;
 }
 
+PixelRect LetterboxRect(int outW, int outH, int backW, int backH) {
+  if (backW <= 0 || backH <= 0 || outW <= 0 || outH <= 0) return PixelRect{0, 0, outW, outH};
+  // The side that fills the area first decides the scale.
+  if (int64_t(outW) * backH <= int64_t(outH) * backW) {
+    int h = int(int64_t(outW) * backH / backW);
+    return PixelRect{0, (outH - h) / 2, outW, h};
+  }
+  int w = int(int64_t(outH) * backW / backH);
+  return PixelRect{(outW - w) / 2, 0, w, outH};
+}
+
+// In a window the point is taken to where it lies in the picture, as if the picture filled the
+// window (the game maps the window's area onto its design space).
 void WindowPointToCursorSpace(const CursorGeometry& g, int windowX, int windowY, int* x, int* y) {
   if (!g.FullScreen || g.BackWidth <= 0 || g.WindowWidth <= 0 || g.WindowHeight <= 0) {
-    *x = g.WindowX + windowX;
-    *y = g.WindowY + windowY;
+    const PixelRect r = LetterboxRect(g.WindowWidth, g.WindowHeight, g.BackWidth, g.BackHeight);
+    if (r.Width <= 0 || r.Height <= 0) {
+      *x = g.WindowX + windowX;
+      *y = g.WindowY + windowY;
+      return;
+    }
+    *x = g.WindowX + int(int64_t(windowX - r.X) * g.WindowWidth / r.Width);
+    *y = g.WindowY + int(int64_t(windowY - r.Y) * g.WindowHeight / r.Height);
     return;
   }
   *x = int((int64_t(windowX) * g.BackWidth) / g.WindowWidth);

@@ -39,6 +39,11 @@ int SdlGetModeCount();
 bool SdlGetMode(int index, DisplayMode* mode);
 bool SdlGetDesktopMode(DisplayMode* mode);
 int SdlFormatNumber(uint32_t sdlFormat);
+// The X window destroyed under the program (sdl_lost_window.cpp): watched from the window's
+// creation on; SdlWindowLost tells that a request on it has failed since.
+void SdlWatchForLostWindow();
+bool SdlWindowLost();
+void SdlSettleLostWindow();  // before video ends: the answers to every request are in
 
 // Device side.
 bool SdlGetAdapterInfo(AdapterInfo* info);

@@ -169,15 +169,24 @@ int SdlTestCooperativeLevel() {
   return gbSdlTargetsReset || gbSdlDeviceReset ? GFX_DEVICENOTRESET : GFX_OK;
 }
 
-// The back buffer is stretched over the whole window, as a monitor shows a mode that is not
-// its own; no bars are added.
+// In full screen the back buffer is stretched over the whole screen, as a monitor shows a mode
+// that is not its own (the widescreen correction adds its own bars). A window keeps the
+// picture's shape, with black bars where the window is wider or taller.
 int SdlPresent() {
   if (!gRenderer) return GFX_INVALIDCALL;
   if (gbSdlTargetsReset || gbSdlDeviceReset) return GFX_DEVICELOST;
   SDL_SetRenderTarget(gRenderer, nullptr);
   SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
   SDL_RenderClear(gRenderer);
-  SDL_RenderCopy(gRenderer, gBackBuffer, nullptr, nullptr);
+  if (gbSdlFullScreen) {
+    SDL_RenderCopy(gRenderer, gBackBuffer, nullptr, nullptr);
+  } else {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(gRenderer, &outW, &outH);
+    const PixelRect r = LetterboxRect(outW, outH, gSdlBackBufferWidth, gSdlBackBufferHeight);
+    const SDL_Rect to{r.X, r.Y, r.Width, r.Height};
+    SDL_RenderCopy(gRenderer, gBackBuffer, nullptr, &to);
+  }
   SDL_RenderPresent(gRenderer);
   SDL_SetRenderTarget(gRenderer, gBackBuffer);
   return GFX_OK;

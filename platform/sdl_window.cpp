@@ -27,6 +27,8 @@ static char gVideoFailure[1024] = "";  // Windows-1250
 
 static uint64_t NowMs() { return SysCounter() / 1000000ull; }
 
+static bool gbWindowLostSeen = false;
+
 bool SdlRegisterWindowClass(WindowProc proc) {
   // Termination signals are the game's own (a flag read by the message pump).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -46,6 +48,27 @@ static void Dispatch(int kind, int param1, int param2) {
   SdlDispatchMessage(&msg);
 }
 
+// A window larger than the desktop's usable area (without panels and the window's frame, where
+// the window manager tells it) is made smaller to fit, keeping its shape, and centred there; the
+// picture is scaled into it (SdlPresent).
+static void FitWindowToUsableArea() {
+  if (!gSdlWindow || gbSdlFullScreen) return;
+  SDL_Rect usable;
+  int display = SDL_GetWindowDisplayIndex(gSdlWindow);
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(gSdlWindow, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  const int roomW = usable.w - left - right, roomH = usable.h - top - bottom;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(gSdlWindow, &width, &height);
+  if (roomW <= 0 || roomH <= 0 || (width <= roomW && height <= roomH)) return;
+  const PixelRect fit = LetterboxRect(roomW, roomH, width, height);
+  SDL_SetWindowSize(gSdlWindow, fit.Width, fit.Height);
+  SDL_SetWindowPosition(gSdlWindow, usable.x + left + (roomW - fit.Width) / 2,
+                        usable.y + top + (roomH - fit.Height) / 2);
+}
+
 bool SdlCreateWindow(const char* title, bool fullScreen, int x, int y, int width, int height) {
   char utf8Title[256];
   Cp1250ToUtf8(title, utf8Title, sizeof utf8Title);
@@ -58,6 +81,9 @@ bool SdlCreateWindow(const char* title, bool fullScreen, int x, int y, int width
   gbSdlFullScreen = fullScreen;
   gbFocused = true;
   gbMinimised = false;
+  FitWindowToUsableArea();
+  gbWindowLostSeen = false;
+  SdlWatchForLostWindow();
   Dispatch(MSG_CREATE, 0, 0);
   return true;
 }
@@ -73,10 +99,13 @@ void SdlPlaceWindow(bool fullScreen, int x, int y, int width, int height) {
   SDL_SetWindowBordered(gSdlWindow, SDL_TRUE);
   SDL_SetWindowSize(gSdlWindow, width, height);
   SDL_SetWindowPosition(gSdlWindow, x, y);
+  FitWindowToUsableArea();
 }
 
 void SdlShowWindow() {
-  if (gSdlWindow) SDL_ShowWindow(gSdlWindow);
+  if (!gSdlWindow) return;
+  SDL_ShowWindow(gSdlWindow);
+  FitWindowToUsableArea();  // the frame's size may be known once the window is shown
 }
 
 // The window is only hidden here; it goes away with the video shutdown, after the renderer.
@@ -193,6 +222,12 @@ static bool ConvertEvent(const SDL_Event& e, WindowMessage* msg) {
       WindowPointToCursorSpace(WindowGeometry(), e.button.x, e.button.y, &msg->X, &msg->Y);
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (notches == 0) return false;
+      *msg = WindowMessage{MSG_WHEEL, notches, 0, 0, 0};
+      return true;
+    }
     case SDL_KEYDOWN: {
       int key = KeyCode(e.key.keysym);
       if (key == 0) return false;
@@ -226,7 +261,17 @@ bool SdlPeekMessage(WindowMessage* msg) {
   if (TakePendingChar(msg)) return true;
   if (SysQuitRequested() && !gbQuitSignalSeen) {
     gbQuitSignalSeen = true;
-    *msg = WindowMessage{MSG_CLOSE, 0, 0, 0, 0};
+    *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
+    return true;
+  }
+  // A second copy asked for the window: it comes to the front, out of the task bar if need be.
+  if (SysTakeRaiseRequest() && gSdlWindow) {
+    SDL_RestoreWindow(gSdlWindow);
+    SDL_RaiseWindow(gSdlWindow);
+  }
+  if (SdlWindowLost() && !gbWindowLostSeen) {
+    gbWindowLostSeen = true;
+    *msg = WindowMessage{MSG_CLOSE, CLOSE_AT_ONCE, 0, 0, 0};
     return true;
   }
   SDL_Event e;
@@ -272,11 +317,10 @@ void SdlShowErrorBox(const char* title, const char* text) {
   char utf8Text[2048];
   Cp1250ToUtf8(title, utf8Title, sizeof utf8Title);
   Cp1250ToUtf8(text, utf8Text, sizeof utf8Text);
-  // Nobody is there to click in tests and unattended runs: the message goes to stderr.
-  if (!PlatformNonInteractive() &&
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr) == 0)
-    return;
+  // The message always goes to stderr as well: a start from a terminal or a launcher's log
+  // keeps it. Nobody is there to click in tests and unattended runs: no box then.
   fprintf(stderr, "%s\n%s\n", utf8Title, utf8Text);
+  if (!PlatformNonInteractive()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8Title, utf8Text, nullptr);
 }
 
 // The graphics layer is there when it offers a renderer; whether video starts is the display
@@ -375,6 +419,7 @@ const char* SdlVideoFailure() { return gVideoFailure; }
 
 void SdlShutdownVideo() {
   if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
+  SdlSettleLostWindow();
   gSdlWindow = nullptr;
   gbSdlFullScreen = false;
   gModeCount = 0;

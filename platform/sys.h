@@ -19,10 +19,14 @@ void SysGetLocalTime(SysLocalTime* out);
 
 void SysSleepMs(int ms);
 
-// Single-instance lock named after a mutex name; the lock file lives in the runtime folder.
-// Returns a handle >= 0, or -1 when another copy holds it or the lock cannot be made.
+// Single-instance lock named after a mutex name; the lock file lives in the runtime folder and
+// holds the process number of the copy that has it. Returns a handle >= 0, or -1 when another
+// copy holds it or the lock cannot be made.
 int SysAcquireInstance(const char* name);
 void SysReleaseInstance(int handle);
+// Asks the copy that holds the lock to bring its window to the front (a signal that only raises
+// a flag there, SysTakeRaiseRequest). False when no such copy could be told.
+bool SysAskInstanceToRaise(const char* name);
 
 // Opens a data file by its game name ("gfx\kurzor.png") below the folder `root` (a prefix
 // ending in "/", or "" for the working directory; an absolute game name ignores it):
@@ -36,7 +40,8 @@ int SysListDataFolder(const char* root, const char* gameFolder,
 
 // The folder of the running program's file, without a trailing slash.
 bool SysProgramFolder(char* out, size_t size);
-bool SysIsFile(const char* path);  // a regular file (or a link to one) is there
+bool SysIsFile(const char* path);               // a regular file (or a link to one) is there
+bool SysWorkingFolder(char* out, size_t size);  // the working directory, without a trailing slash
 // The user's home folder: $HOME when it is an absolute path, else the account's entry.
 bool SysHomeFolder(char* out, size_t size);
 // Makes a folder and the folders above it that are missing, each readable by the user only.
@@ -52,10 +57,12 @@ int SysStartProgram(const char* path);
 struct SystemInfo;
 void SysGetMachineInfo(SystemInfo* info);
 
-// Termination signals (SIGINT, SIGTERM) only raise a flag that the main loop reads.
+// Termination signals (SIGINT, SIGTERM) only raise a flag that the main loop reads; so does the
+// request of a second copy to raise the window (SIGUSR1).
 void SysInstallQuitHandler();
 bool SysQuitRequested();
 void SysClearQuitRequest();
+bool SysTakeRaiseRequest();  // true once for each request that came
 
 // Files that must never be left half-written: the folder is made when it is missing; a finished
 // file is forced to the disk, then takes the place of the old one in one step (rename), so a

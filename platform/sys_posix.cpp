@@ -49,20 +49,43 @@ void SysSleepMs(int ms) {
   nanosleep(&ts, nullptr);
 }
 
-int SysAcquireInstance(const char* name) {
+static void InstanceLockPath(const char* name, char* path, size_t size) {
   const char* folder = getenv("XDG_RUNTIME_DIR");
   if (!folder || !*folder) folder = getenv("TMPDIR");
   if (!folder || !*folder) folder = "/tmp";
+  snprintf(path, size, "%s/%s.lock", folder, name);
+}
+
+int SysAcquireInstance(const char* name) {
   char path[512];
-  snprintf(path, sizeof path, "%s/%s.lock", folder, name);
+  InstanceLockPath(name, path, sizeof path);
   int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return -1;
   }
+  char pid[24];
+  int length = snprintf(pid, sizeof pid, "%ld\n", long(getpid()));
+  if (ftruncate(fd, 0) != 0 || pwrite(fd, pid, size_t(length), 0) != length) {
+    // The lock holds without its number: a second copy cannot ask this one to raise its window.
+  }
   return fd;
 }
+
+bool SysAskInstanceToRaise(const char* name) {
+  char path[512];
+  InstanceLockPath(name, path, sizeof path);
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[24] = {};
+  ssize_t length = pread(fd, text, sizeof text - 1, 0);
+  close(fd);
+  long pid = length > 0 ? strtol(text, nullptr, 10) : 0;
+  return pid > 0 && kill(pid_t(pid), SIGUSR1) == 0;
+}
+
+bool SysWorkingFolder(char* out, size_t size) { return getcwd(out, size) != nullptr; }
 
 // The file is left in place: removing it would race with a second starter.
 void SysReleaseInstance(int handle) {
@@ -267,12 +290,21 @@ void SysGetMachineInfo(SystemInfo* info) {
 }
 
 static volatile sig_atomic_t gQuitSignal = 0;
+static volatile sig_atomic_t gRaiseSignal = 0;
 
 static void OnQuitSignal(int) { gQuitSignal = 1; }
+static void OnRaiseSignal(int) { gRaiseSignal = 1; }
 
 void SysInstallQuitHandler() {
   signal(SIGINT, OnQuitSignal);
   signal(SIGTERM, OnQuitSignal);
+  signal(SIGUSR1, OnRaiseSignal);
+}
+
+bool SysTakeRaiseRequest() {
+  if (!gRaiseSignal) return false;
+  gRaiseSignal = 0;
+  return true;
 }
 
 bool SysQuitRequested() { return gQuitSignal != 0; }

@@ -15,6 +15,7 @@ int16_t gSaveSlot = -1;
 int16_t gLoadSlot = -1;
 char gSaveName[SAVE_NAME_SIZE] = "";
 SaveSlotInfo gSaveSlotInfo[SAVE_SLOTS];
+SaveSlotInfo gAutosaveInfo;
 bool gAnySave = false;
 char gSaveError[SAVE_ERROR_SIZE] = "";
 
@@ -898,10 +899,14 @@ bool LoadGameFromFile(const char* path) {
 }
 
 void SaveSlotPath(int slot, char* out, int size) {
+  if (slot == AUTOSAVE_SLOT) {
+    snprintf(out, size_t(size), "%s%s/autosave.dat", gUserFolder, SAVE_FOLDER);
+    return;
+  }
   snprintf(out, size_t(size), "%s%s/%s%.2d%s", gUserFolder, SAVE_FOLDER, "save", slot + 1, ".dat");
 }
 
-static bool IsSlot(int slot) { return slot >= 0 && slot < SAVE_SLOTS; }
+static bool IsSlot(int slot) { return slot >= 0 && slot <= AUTOSAVE_SLOT; }
 
 bool SaveSlot(int slot) {
   if (!IsSlot(slot)) return Refuse("nincs ilyen mentési hely (%d)", slot) || FailSave(SAVE_FOLDER);
@@ -911,12 +916,21 @@ bool SaveSlot(int slot) {
   char path[SAVE_PATH_SIZE];
   SaveSlotPath(slot, path, sizeof path);
   if (!SaveGameToFile(path)) return false;
-  NoteForPlayerInTurn(TXT_log_gamesaved);
+  if (slot != AUTOSAVE_SLOT) NoteForPlayerInTurn(TXT_log_gamesaved);
   ListSaveSlots();
   return true;
 }
 
 bool SaveGame() { return SaveSlot(gSaveSlot); }
+
+bool SaveAutosave() {
+  char typed[SAVE_NAME_SIZE];
+  memcpy(typed, gSaveName, sizeof typed);
+  snprintf(gSaveName, sizeof gSaveName, "%s", LangText(TXT_autosave_name));
+  bool saved = SaveSlot(AUTOSAVE_SLOT);
+  memcpy(gSaveName, typed, sizeof typed);
+  return saved;
+}
 
 bool LoadSlot(int slot) {
   if (!IsSlot(slot)) return Refuse("nincs ilyen mentési hely (%d)", slot) || FailLoad(SAVE_FOLDER);
@@ -927,21 +941,50 @@ bool LoadSlot(int slot) {
 
 bool LoadGame() { return LoadSlot(gLoadSlot); }
 
+// The players' names and colours and the turn, where the file holds them: after the header
+// the player count, the player records (colour at 5, name at 6) and the game-wide block (the
+// turn 22 bytes in). A file cut short leaves what it lacks at 0.
+static void ReadSummary(ByteStream& s, SaveSlotInfo* info) {
+  int32_t players = 0;
+  StreamI32(s, players);
+  if (s.Failed || players < 0 || players > MAX_PLAYERS) return;
+  for (int p = 0; p < players; p++) {
+    int32_t start = s.Pos;
+    StreamFiller(s, 5);
+    StreamU8(s, info->Colour[p]);
+    StreamChars(s, info->PlayerName[p], SAVE_NAME_SIZE);
+    info->PlayerName[p][SAVE_NAME_SIZE] = '\0';
+    StreamFiller(s, SAVE_PLAYER_SIZE - (s.Pos - start));
+  }
+  StreamFiller(s, SAVE_PLAYER_SIZE + 22);  // the space monster, the map's size and density
+  if (s.Failed) return;
+  info->NrPlayers = players;
+  StreamI32(s, info->TurnNr);
+}
+
+bool ReadSaveSlotInfo(const char* path, SaveSlotInfo* info) {
+  memset(info, 0, sizeof *info);
+  info->Empty = true;
+  constexpr int32_t SUMMARY_SIZE = SAVE_HEADER_SIZE + 4 + PLAYER_RECORDS * SAVE_PLAYER_SIZE + 26;
+  static uint8_t bytes[SUMMARY_SIZE];
+  int32_t length = ReadFileBytes(path, bytes, SUMMARY_SIZE);
+  if (length < SAVE_HEADER_SIZE || memcmp(bytes, SIGNATURE, 4) != 0) return false;
+  ByteStream s = ReadingStream(bytes + 4, length - 4);
+  StreamChars(s, info->Name, SAVE_NAME_SIZE);
+  info->Name[SAVE_NAME_SIZE] = '\0';
+  StreamTime(s, info->Time);
+  info->Empty = false;
+  ReadSummary(s, info);
+  return true;
+}
+
 void ListSaveSlots() {
   gAnySave = false;
+  char path[SAVE_PATH_SIZE];
   for (int slot = 0; slot < SAVE_SLOTS; slot++) {
-    SaveSlotInfo& info = gSaveSlotInfo[slot];
-    info = SaveSlotInfo{true, "", SaveTime{}};
-    char path[SAVE_PATH_SIZE];
     SaveSlotPath(slot, path, sizeof path);
-    uint8_t header[SAVE_HEADER_SIZE];
-    if (ReadFileBytes(path, header, SAVE_HEADER_SIZE) != SAVE_HEADER_SIZE) continue;
-    if (memcmp(header, SIGNATURE, 4) != 0) continue;
-    ByteStream s = ReadingStream(header + 4, SAVE_HEADER_SIZE - 4);
-    StreamChars(s, info.Name, SAVE_NAME_SIZE);
-    info.Name[SAVE_NAME_SIZE] = '\0';
-    StreamTime(s, info.Time);
-    info.Empty = false;
-    gAnySave = true;
+    if (ReadSaveSlotInfo(path, &gSaveSlotInfo[slot])) gAnySave = true;
   }
+  SaveSlotPath(AUTOSAVE_SLOT, path, sizeof path);
+  ReadSaveSlotInfo(path, &gAutosaveInfo);
 }

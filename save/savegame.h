@@ -41,25 +41,44 @@ struct SaveTime {
 
 SaveTime CurrentSaveTime();  // the local time now
 
+// What the menus show of a save, read from its header and its player records: the name, the
+// time, the turn and the players (name and colour) in record order.
 struct SaveSlotInfo {
   bool Empty;
   char Name[SAVE_NAME_SIZE + 1];
   SaveTime Time;
+  int32_t TurnNr;     // 0 when the file ends before the game-wide block
+  int32_t NrPlayers;  // 0 to MAX_PLAYERS
+  uint8_t Colour[MAX_PLAYERS];
+  char PlayerName[MAX_PLAYERS][SAVE_NAME_SIZE + 1];
 };
 
 extern int16_t gSaveSlot;  // slot chosen in the save popup, -1 none
 extern int16_t gLoadSlot;  // slot chosen in the load popup, -1 none
 extern char gSaveName[SAVE_NAME_SIZE];
 extern SaveSlotInfo gSaveSlotInfo[SAVE_SLOTS];
+extern SaveSlotInfo gAutosaveInfo;        // the autosave's, read with the slots
 extern bool gAnySave;                     // some slot begins like a save; the menus enable loading with it
 extern char gSaveError[SAVE_ERROR_SIZE];  // why the last save or load failed; "" after success
 
-// "savegame/save01.dat" for slot 0 ... "savegame/save08.dat" for slot 7, below the user folder.
+// The autosave is one more slot after the eight the player chooses from: written at the start
+// of every human player's turn, loaded by the title's Continue, never listed with the others.
+constexpr int AUTOSAVE_SLOT = SAVE_SLOTS;
+
+// "savegame/save01.dat" for slot 0 ... "savegame/save08.dat" for slot 7 and
+// "savegame/autosave.dat" for AUTOSAVE_SLOT, below the user folder.
 constexpr int SAVE_PATH_SIZE = USER_FOLDER_SIZE + 32;
 void SaveSlotPath(int slot, char* out, int size);
 
-// Reads the header of every slot file into gSaveSlotInfo and sets gAnySave.
+// Reads the header of every slot file into gSaveSlotInfo (and the autosave's into
+// gAutosaveInfo) and sets gAnySave by the eight slots.
 void ListSaveSlots();
+// The same for one file; false (and Empty) when it does not begin like a save.
+bool ReadSaveSlotInfo(const char* path, SaveSlotInfo* info);
+
+// The autosave: written with the language's autosave name and without a note in the message
+// log; false, as SaveSlot, when it could not be written (the old autosave is then whole).
+bool SaveAutosave();
 
 // Save into the slot (creating the save folder), then note it in the log of the player in turn
 // and list the slots again. False, with gSaveError and a "* " log line, when the game could

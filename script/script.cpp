@@ -696,6 +696,7 @@ bool ScriptDropsMessage(const WindowMessage* msg) {
     case MSG_KEYDOWN:
     case MSG_SYSKEYDOWN:
     case MSG_CHAR:
+    case MSG_WHEEL:
     case MSG_ACTIVATE:
     case MSG_ENTERSIZEMOVE:
     case MSG_EXITSIZEMOVE:

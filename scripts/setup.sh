@@ -8,10 +8,10 @@ BUILD="${ORBELUNE_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
-  libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev zlib1g-dev
+  libsdl2-dev libx11-dev libsdl2-image-dev libvorbis-dev libogg-dev libpng-dev libjpeg-dev zlib1g-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool clang clang-format-14 libclang-rt-14-dev
+  xvfb xauth xdotool x11-utils clang clang-format-14 libclang-rt-14-dev
   appstream desktop-file-utils time
   dpkg-dev lintian mandoc groff-base parallel
 )

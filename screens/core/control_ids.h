@@ -49,7 +49,7 @@ constexpr int32_t HOVER_MENU = 1007;              // the game screen's menu butt
 constexpr int32_t HOVER_DIVIDE_FLEET = 1008;      // the bottom strip's Divide button
 constexpr int32_t HOVER_TURN_MARK = 1030;         // + player: his mark on the turn bar
 constexpr int32_t HOVER_OUTSIDE_PANEL = 1010, HOVER_INSIDE_PANEL = 1011;
-constexpr int32_t HOVER_MENU_BUTTON = 1020;       // + 0..4: the open menu panel's buttons
+constexpr int32_t HOVER_MENU_BUTTON = 1020;       // + 0..5: the open menu panel's buttons (+ 5: Continue)
 constexpr int32_t HOVER_BUILDING_SLOT = 1100;     // + slot
 constexpr int32_t HOVER_DELETE_BUILDING = 1110;   // + slot
 constexpr int32_t HOVER_MODULE_SLOT = 1150;
@@ -68,7 +68,9 @@ constexpr int32_t HOVER_OUTSIDE_POPUP = 1600, HOVER_INSIDE_POPUP = 1601;
 constexpr int32_t HOVER_LEFT_MODIFIER = 1620;     // + slot - 1: slot 1..9 of the battle's left grid
 constexpr int32_t HOVER_RIGHT_MODIFIER = 1630;    // + slot - 1: slot 1..9 of its right grid
 constexpr int32_t HOVER_POPUP_OK = 1700, HOVER_POPUP_SKIP = 1701;
+constexpr int32_t HOVER_QUESTION_YES = 1702, HOVER_QUESTION_NO = 1703;  // the yes-or-no question
 constexpr int32_t HOVER_QUIT_YES = 1704, HOVER_QUIT_NO = 1705;
+constexpr int32_t HOVER_LEAVE_SAVE = 1706, HOVER_LEAVE_NOW = 1707, HOVER_LEAVE_CANCEL = 1708;  // leave question
 constexpr int32_t HOVER_LOAD_ROW = 1710;          // + slot row
 constexpr int32_t HOVER_LOAD_BUTTON = 1728, HOVER_LOAD_CANCEL = 1729;
 constexpr int32_t HOVER_SAVE_ROW = 1730;          // + slot row

@@ -63,6 +63,7 @@ static uint32_t WhiteAt(int alpha) {
 
 void DrawMenuPanelButtons(float x, float y) {
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
+    if (MenuButtonRow(k) < 0) continue;
     Button b = MenuPanelButton(k, int32_t(x), int32_t(y));
     DrawButton(&b);
   }

@@ -15,6 +15,7 @@
 MouseButtonState gMouseButton[3];
 int32_t gPreviousHover = 0;
 bool gbCaretBlink = false;
+int gWheelNotches = 0;
 static bool gbHoverSound = false;
 static int gPressedButton = -1;  // the button whose press runs the click pass, -1 for a release
 
@@ -71,6 +72,7 @@ static void HoverMenuPanel() {
   }
   HoverHit(HOVER_INSIDE_PANEL, false);
   for (int k = 0; k < MENU_PANEL_BUTTONS; k++) {
+    if (MenuButtonRow(k) < 0) continue;
     Button b = MenuPanelButton(k, gMenuPanel.X, gMenuPanel.Y);
     HoverRect(b.X, b.Y, b.X + b.Width - 1, b.Y + b.Height - 1, false, b.Id, true);
   }
@@ -247,6 +249,7 @@ void InputMessage(const WindowMessage* msg) {
       break;
     case MSG_KEYDOWN: PressKey(msg->Param1); break;
     case MSG_CHAR: TypeChar(msg->Param1); break;
+    case MSG_WHEEL: gWheelNotches += msg->Param1; break;
     case MSG_SYSKEYDOWN:
       if (!msg->Param2) PressAltKey(msg->Param1);  // held down, it switches once
       break;
@@ -254,6 +257,7 @@ void InputMessage(const WindowMessage* msg) {
 }
 
 void ClearStepInputs() {
+  gWheelNotches = 0;
   gCommand = 0;
   gRightCommand = 0;
   gKeyAction = ACTION_NONE;

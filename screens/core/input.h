@@ -17,6 +17,7 @@ struct MouseButtonState {
 };
 extern MouseButtonState gMouseButton[3];  // MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE
 extern int32_t gPreviousHover;
+extern int gWheelNotches;  // the mouse wheel's notches since the last step, away from the player
 extern bool gbCaretBlink;  // toggled every 300 ms; the caret shows while it is set
 
 // The input messages of the main window: buttons, keys and characters.

@@ -20,8 +20,9 @@ constexpr int32_t PANEL_CENTRE[2] = {AT_SCREEN_CENTRE, AT_MAP_VIEW_CENTRE};
 constexpr int32_t MENU_BUTTON_LEFT = 20, MENU_BUTTON_TOP = 20, MENU_BUTTON_STEP = 44;
 constexpr int32_t MENU_BUTTON_W = 240, MENU_BUTTON_H = 33, MENU_BUTTON_ORIGIN_DY = 15;
 static const int32_t MENU_BUTTON_LABELS[2][MENU_PANEL_BUTTONS] = {
-    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit},
-    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit},
+    {TXT_mmbutton_newgame, TXT_mmbutton_load, TXT_mmbutton_options, TXT_mmbutton_credits, TXT_mmbutton_quit,
+     TXT_mmbutton_continue},
+    {TXT_imbutton_continue, TXT_imbutton_load, TXT_imbutton_save, TXT_imbutton_options, TXT_imbutton_quit, 0},
 };
 // The building popup is as wide as its title, within these bounds.
 constexpr int32_t BUILDING_POPUP_PADDING = 20, BUILDING_POPUP_MIN = 200, BUILDING_POPUP_MAX = 400;
@@ -106,7 +107,10 @@ void ClosePopup() {
 void OpenMenuPanel(int32_t type) {
   gMenuPanelType = type == MENU_PANEL_GAME ? MENU_PANEL_GAME : MENU_PANEL_MAIN;
   int32_t centre = PANEL_CENTRE[gMenuPanelType];
-  PlaceWindow(&gMenuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, centre, centre, centre, centre);
+  // The main menu's extra row grows upwards: its other buttons stay where they always were.
+  int32_t extra = gMenuPanelType == MENU_PANEL_MAIN ? MENU_PANEL_ROW_STEP : 0;
+  int32_t centreY = CentreY(centre) - extra / 2;
+  PlaceWindow(&gMenuPanel, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT + extra, centre, centreY, centre, centreY);
   gbMenuPanel = true;
   SetTween(&gMenuPanel.Alpha, 0, 255, 0, MODAL_ALPHA_SPEED, false);
   gbMenuPanelShown = gbMenuPanelDrag = false;
@@ -115,6 +119,7 @@ void OpenMenuPanel(int32_t type) {
   ListSaveSlots();
   gbMenuButtonEnabled[MENU_PANEL_MAIN][1] = gAnySave;
   gbMenuButtonEnabled[MENU_PANEL_GAME][1] = gAnySave;
+  gbMenuButtonEnabled[MENU_PANEL_MAIN][MENU_BUTTON_CONTINUE] = !gAutosaveInfo.Empty;
   if (gMenuPanelType == MENU_PANEL_GAME) gbMenuButtonEnabled[MENU_PANEL_GAME][2] = GameCanBeSavedNow();
 }
 
@@ -171,10 +176,15 @@ bool MenuPanelUpkeep() {
   return true;
 }
 
+int MenuButtonRow(int k) {
+  if (gMenuPanelType != MENU_PANEL_MAIN) return k < MENU_BUTTON_CONTINUE ? k : -1;
+  return k == MENU_BUTTON_CONTINUE ? 0 : k + 1;
+}
+
 Button MenuPanelButton(int k, int32_t x, int32_t y) {
   return {BUTTON_LARGE,
           x + MENU_BUTTON_LEFT,
-          y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * k,
+          y + MENU_BUTTON_TOP + MENU_BUTTON_STEP * MenuButtonRow(k),
           MENU_BUTTON_W,
           MENU_BUTTON_H,
           MENU_BUTTON_LABELS[gMenuPanelType][k],

@@ -16,6 +16,7 @@ enum PopupType : int32_t {
   POPUP_DELETE_PLAYER = 10, POPUP_RACE_CREATION = 11, POPUP_TIP_OF_THE_DAY = 12,
   POPUP_OPTIONS = 13, POPUP_DIVIDE_FLEET = 14, POPUP_LOAD = 15, POPUP_SAVE = 16,
   POPUP_QUIT_GAME = 17, POPUP_QUIT_MENU = 18,
+  POPUP_LEAVE_GAME = 19, POPUP_QUESTION = 20, POPUP_HELP = 21,
   POPUP_TYPES,
 };
 // clang-format on
@@ -53,9 +54,10 @@ extern ModalWindow gPopup;
 
 constexpr int MENU_PANEL_MAIN = 0;
 constexpr int MENU_PANEL_GAME = 1;
-constexpr int MENU_PANEL_BUTTONS = 5;
+constexpr int MENU_PANEL_BUTTONS = 6;
 constexpr int32_t MENU_PANEL_WIDTH = 280, MENU_PANEL_HEIGHT = 251;
-extern bool gbMenuPanel;  // open; stays set while it fades out
+constexpr int32_t MENU_PANEL_ROW_STEP = 44;  // the main menu is one row taller, for Continue
+extern bool gbMenuPanel;                     // open; stays set while it fades out
 extern int32_t gMenuPanelType;
 extern bool gbMenuPanelShown;
 extern bool gbMenuPanelDrag;
@@ -63,7 +65,10 @@ extern ModalWindow gMenuPanel;
 extern bool gbMenuButtonEnabled[2][MENU_PANEL_BUTTONS];
 // Buttons of the panels by place (ids HOVER_MENU_BUTTON + k).
 constexpr int MENU_BUTTON_FIRST = 0, MENU_BUTTON_LOAD = 1, MENU_BUTTON_SAVE_OR_OPTIONS = 2,
-              MENU_BUTTON_QUIT = 4;
+              MENU_BUTTON_QUIT = 4, MENU_BUTTON_CONTINUE = 5;
+// The row of button k in the open panel, from the top; -1 when that panel has no such button.
+// The main menu's Continue (k = 5) stands above New game; the in-game menu has five buttons.
+int MenuButtonRow(int k);
 
 constexpr float MODAL_ALPHA_SPEED = 10.0f;
 constexpr float DIM_SPEED = 5.0f;
@@ -88,9 +93,9 @@ void RunPopupCommands(bool menuDialogs);
 // in the step in which it has faded out completely.
 bool MenuPanelUpkeep();
 
-// Button k (0..4) of the open menu panel whose top-left corner is at (x, y): its place,
-// label, id and whether it is enabled. The panel's picture, its hover test and the popups
-// growing from a button all take the button from here.
+// Button k (0..5) of the open menu panel whose top-left corner is at (x, y): its place,
+// label, id and whether it is enabled, for a k whose MenuButtonRow is not -1. The panel's
+// picture, its hover test and the popups growing from a button all take the button from here.
 Button MenuPanelButton(int k, int32_t x, int32_t y);
 // The centre of menu panel button k: where the popups it opens grow from.
 int32_t MenuButtonCentreX(int k);

@@ -30,6 +30,9 @@ constexpr PopupHooks POPUP_HOOKS[POPUP_TYPES] = {
     {POPUP_SAVE,             DrawSaveDialog,       HoverSaveDialog,     SaveDialogCommand,     SaveDialogConfirm, nullptr,             nullptr,              true,  nullptr,             nullptr,          nullptr},
     {POPUP_QUIT_GAME,        DrawQuitDialog,       HoverQuitDialog,     QuitDialogCommand,     QuitGameConfirm,   nullptr,             nullptr,              true,  nullptr,             nullptr,          nullptr},
     {POPUP_QUIT_MENU,        DrawQuitDialog,       HoverQuitDialog,     QuitDialogCommand,     QuitMenuConfirm,   nullptr,             nullptr,              true,  nullptr,             nullptr,          nullptr},
+    {POPUP_LEAVE_GAME,       DrawLeaveDialog,      HoverLeaveDialog,    LeaveDialogCommand,    LeaveDialogConfirm, nullptr,            nullptr,              true,  nullptr,             nullptr,          nullptr},
+    {POPUP_QUESTION,         DrawQuestionDialog,   HoverQuestionDialog, QuestionDialogCommand, QuestionDialogConfirm, nullptr,         nullptr,              false, nullptr,             nullptr,          nullptr},
+    {POPUP_HELP,             DrawHelpPage,         HoverHelpPage,       HelpPageCommand,       nullptr,           nullptr,             nullptr,              true,  nullptr,             nullptr,          nullptr},
 };
 // clang-format on
 
@@ -55,6 +58,9 @@ constexpr PopupPlaceRow POPUP_PLACES[POPUP_TYPES] = {
     {POPUP_SAVE,             {400, 444, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, BY_CALLER, BY_CALLER}},
     {POPUP_QUIT_GAME,        {300, 84, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, BY_CALLER, BY_CALLER}},
     {POPUP_QUIT_MENU,        {300, 84, AT_SCREEN_CENTRE, AT_SCREEN_CENTRE, BY_CALLER, BY_CALLER}},
+    {POPUP_LEAVE_GAME,       {420, 84, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE}},
+    {POPUP_QUESTION,         {360, 96, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE}},
+    {POPUP_HELP,             {560, 332, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE, AT_MAP_VIEW_CENTRE}},
 };
 // clang-format on
 

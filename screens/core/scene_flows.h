@@ -19,6 +19,7 @@ void SplashSceneKey(int key);
 void MainMenuSceneKey(int key);
 void SetupSceneKey(int key);
 void GameSceneKey(int key);
+bool GameSceneRunning();  // the game scene is in its working sub-scene (not fading)
 void EndSceneKey(int key);
 
 // Mouse releases and presses of the scenes that take them: a left release skips the splash

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/clock.h"
 #include "audio/sound.h"
 #include "data/language.h"
 #include "game/headless.h"
@@ -21,7 +22,10 @@
 #include "rules/turns.h"
 #include "screens/core/input.h"
 #include "screens/core/layers.h"
+#include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
+#include "screens/game/game_popups.h"
+#include "screens/menus/menus.h"
 #include "screens/tooltips/tooltips.h"
 #include "world/world.h"
 
@@ -234,12 +238,31 @@ static void UnderCursorChanged() {
   RebuildTooltip();
 }
 
+// ---- Orders that ask first ----------------------------------------------------------------
+// The question names what the order is about; the answer finds it still there (the same
+// planet, slot and building, the same station) before the order is given.
+static int16_t fAskedPlanet = -1, fAskedStation = -1;
+static int fAskedSlot = -1, fAskedBuilding = BUILDING_EMPTY;
+
+static void Ask(const char* what, TextId question, void (*yes)()) {
+  char text[2 * LANG_TEXT_SIZE];
+  snprintf(text, sizeof text, "%s%s", what, LangText(question));
+  AskQuestion(text, yes);
+}
+
+static void LaunchColoniserNow() {
+  if (OrderLaunchColoniser(fAskedPlanet) != ORDER_DONE) return Refuse();
+  PlayGameSound(SND_LAUNCH_COLONISER);
+  UnderCursorChanged();
+}
+
+// A coloniser launched while the empire is at its planet limit could found nothing: asked first.
 static void LaunchColoniserCommand() {
   if (!gActionButton[0].Enabled) return Refuse();
   Click();
-  if (OrderLaunchColoniser(SelectedPlanet()) != ORDER_DONE) return Refuse();
-  PlayGameSound(SND_LAUNCH_COLONISER);
-  UnderCursorChanged();
+  fAskedPlanet = SelectedPlanet();
+  if (CanTakePlanet(gAktPlayerNr)) return LaunchColoniserNow();
+  Ask("", TXT_coloniser_question, LaunchColoniserNow);
 }
 
 static void FoundColonyCommand() {
@@ -279,11 +302,24 @@ static void BuildingSlotCommand(int k) {
   OpenBuildingChoice(k, b.Y);
 }
 
-static void DeleteBuildingCommand(int k) {
-  if (!DeleteBuildingButton(k).Enabled || OrderDeleteBuilding(SelectedPlanet(), k) != ORDER_DONE)
-    return Refuse();
+static void DemolishAsked() {
+  const int16_t planet = fAskedPlanet;
+  const bool same = planet >= 0 && fAskedSlot >= 0 && fAskedSlot < BUILDING_SLOTS &&
+                    gPlanet[planet].Building[fAskedSlot] == fAskedBuilding;
+  if (!same || OrderDeleteBuilding(planet, fAskedSlot) != ORDER_DONE) return Refuse();
   PlayGameSound(SND_BUILDING_COLLAPSE);
   UnderCursorChanged();
+}
+
+static void DeleteBuildingCommand(int k) {
+  if (!DeleteBuildingButton(k).Enabled) return Refuse();
+  Click();
+  fAskedPlanet = SelectedPlanet();
+  fAskedSlot = k;
+  fAskedBuilding = gPlanet[fAskedPlanet].Building[k];
+  char what[LANG_TEXT_SIZE];
+  snprintf(what, sizeof what, "$2%s$$|", BuildingName(fAskedBuilding));
+  Ask(what, TXT_demolish_building, DemolishAsked);
 }
 
 static void ModuleSlotCommand() {
@@ -295,10 +331,19 @@ static void ModuleSlotCommand() {
   OpenModuleChoice(b.Y);
 }
 
-static void DeleteModuleCommand() {
-  if (!DeleteModuleButton().Enabled || OrderDeleteModule(SelectedStation()) != ORDER_DONE) return Refuse();
+static void RemoveModuleAsked() {
+  if (fAskedStation < 0 || OrderDeleteModule(fAskedStation) != ORDER_DONE) return Refuse();
   PlayGameSound(SND_BUILDING_COLLAPSE);
   UnderCursorChanged();
+}
+
+static void DeleteModuleCommand() {
+  if (!DeleteModuleButton().Enabled) return Refuse();
+  Click();
+  fAskedStation = SelectedStation();
+  char what[LANG_TEXT_SIZE];
+  snprintf(what, sizeof what, "$2%s$$|", ModuleName(gStation[fAskedStation].Module));
+  Ask(what, TXT_demolish_module, RemoveModuleAsked);
 }
 
 // A field at its highest level can no longer be chosen.
@@ -358,6 +403,96 @@ static void RightCommand() {
   int32_t cell = gRightCommand - HOVER_CELL;
   if (!IsMapCell(cell)) return;
   if (OrderRightButton(int16_t(cell)) == ORDER_BUSY) Refuse();
+}
+
+// ---- The view's keys, edges and wheel ------------------------------------------------------------
+
+// clang-format off
+constexpr int32_t SCROLL_KEY_PIXELS = 48;   // one press (or its repeat) of an arrow key
+constexpr int32_t SCROLL_EDGE_PIXELS = 6;   // each step while the cursor rests on a screen edge
+constexpr int32_t SCROLL_EDGE_ZONE = 2;     // pixels from the screen's edge that scroll
+constexpr int WHEEL_LINES = 3;              // message log lines per notch of the wheel
+// clang-format on
+
+void SetCamera(int32_t x, int32_t y) {
+  gCameraX = x < gScrollMinX ? gScrollMinX : x > gScrollMaxX ? gScrollMaxX : x;
+  gCameraY = y < gScrollMinY ? gScrollMinY : y > gScrollMaxY ? gScrollMaxY : y;
+}
+
+static void CentreOnCell(int16_t cell) {
+  if (!IsMapCell(cell)) return;
+  SetCamera(gMap[cell].X + CELL_CENTRE - MAP_VIEW_CENTRE_X, gMap[cell].Y + CELL_CENTRE - MAP_VIEW_CENTRE_Y);
+}
+
+static void ScrollMap(int32_t dx, int32_t dy) {
+  if (gMapScrolls) SetCamera(gCameraX + dx, gCameraY + dy);
+}
+
+// The player's next fleet (in list order after the selected one, from the start again) that
+// can still move this turn; -1 when none can.
+static int16_t NextFleetWithMoves() {
+  int16_t selected = SelectedOwnFleet();
+  int16_t first = -1, after = -1;
+  bool passed = selected < 0;
+  for (int16_t f = FirstInList(gListFleet); f != -1; f = NextInList(gListFleet, f)) {
+    const Fleet& fleet = gFleet[f];
+    if (f == selected) passed = true;
+    if (fleet.Owner != gAktPlayerNr || fleet.MovesLeft <= 0 || fleet.MoveState != 0 || f == selected)
+      continue;
+    if (first < 0) first = f;
+    if (passed && after < 0) after = f;
+  }
+  return after >= 0 ? after : first;
+}
+
+static void SelectNextFleet() {
+  int16_t fleet = NextFleetWithMoves();
+  if (fleet < 0) return Refuse();
+  Selection what;
+  OrderSelectCell(gFleet[fleet].MapNr, &what);
+  PlayGameSound(SND_FLEET_SELECT);
+  CentreOnCell(gFleet[fleet].MapNr);
+  UnderCursorChanged();
+}
+
+static void CentreOnHomePlanet() {
+  const int16_t planet = gPlayer[gAktPlayerNr].HomePlanetNr;
+  if (planet < 0 || gPlanet[planet].Owner != gAktPlayerNr) return Refuse();
+  CentreOnCell(gPlanet[planet].MapNr);
+  UnderCursorChanged();
+}
+
+bool GameViewKey(int key) {
+  switch (key) {
+    case KEY_TAB: SelectNextFleet(); return true;
+    case KEY_HOME: CentreOnHomePlanet(); return true;
+    case KEY_LEFT: ScrollMap(-SCROLL_KEY_PIXELS, 0); return true;
+    case KEY_RIGHT: ScrollMap(SCROLL_KEY_PIXELS, 0); return true;
+    case KEY_UP: ScrollMap(0, -SCROLL_KEY_PIXELS); return true;
+    case KEY_DOWN: ScrollMap(0, SCROLL_KEY_PIXELS); return true;
+  }
+  return false;
+}
+
+// The cursor resting on an edge of the screen scrolls the map that way (not while it is dragged).
+void EdgeScrollStep() {
+  if (gbMapDrag || !gbAppActive || gMouseX < 0 || gMouseY < 0 || gMouseX > 1023 || gMouseY > 767) return;
+  int32_t dx = gMouseX < SCROLL_EDGE_ZONE ? -1 : gMouseX > 1023 - SCROLL_EDGE_ZONE ? 1 : 0;
+  int32_t dy = gMouseY < SCROLL_EDGE_ZONE ? -1 : gMouseY > 767 - SCROLL_EDGE_ZONE ? 1 : 0;
+  if (dx || dy) ScrollMap(dx * SCROLL_EDGE_PIXELS, dy * SCROLL_EDGE_PIXELS);
+}
+
+// The wheel moves the message log of the player at the screen by whole lines, back towards the
+// older ones (away from the player) or on to the newest; a new message takes it to the newest.
+void WheelScrollsMessageLog(int notches) {
+  if (notches == 0 || gLastHumanNr < 0 || gLastHumanNr >= MAX_PLAYERS) return;
+  TextLog& log = gPlayer[gLastHumanNr].MessageLog;
+  int last = log.NrLines - log.VisibleLines;
+  int first = log.FirstShown - notches * WHEEL_LINES;
+  first = first > last ? last : first;
+  first = first < 0 ? 0 : first;
+  log.FirstShown = log.TargetFirst = int16_t(first);
+  log.ScrollOffset = 0;
 }
 
 struct CommandRange {

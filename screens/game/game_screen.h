@@ -62,6 +62,14 @@ int ResearchBarPercent(int player, int field);
 void HoverGameScreen();
 void GameScreenCommands();  // gCommand and gRightCommand of the human in turn
 void EnableActionButtons();
+// The view: the camera within the map's scroll limits; Tab (the player's next fleet that can
+// move, centred), Home (the home planet centred) and the arrow keys (true when the key was one
+// of them); the screen's edges under the resting cursor; the wheel's notches on the message log
+// (positive: towards older lines).
+void SetCamera(int32_t x, int32_t y);
+bool GameViewKey(int key);
+void EdgeScrollStep();
+void WheelScrollsMessageLog(int notches);
 void AdvanceMessageLog(int player);  // one scrolling step of the log on show
 void DrawMessageLogLayer();          // the log into the panel layer
 // The building choice popup's width is known after loading: its buttons are centred in it.

@@ -11,6 +11,7 @@
 #include "rules/battle.h"
 #include "rules/movement.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
 #include "screens/core/input.h"
 #include "screens/core/layers.h"
 #include "screens/core/scene_flows.h"
@@ -97,6 +98,10 @@ static void WindowUpkeep() {
   PopupUpkeep();
   if (!gbPopup) gDimTween.Speed = -DIM_SPEED;
   MapDragStep();
+  if (!gbPopup && !gbMenuPanel) {
+    EdgeScrollStep();
+    WheelScrollsMessageLog(gWheelNotches);
+  }
 }
 
 // Between the moves and the player in turn: Escape toggles the menu, the action buttons are
@@ -108,6 +113,7 @@ static void MenuWork() {
     else
       OpenMenuPanel(MENU_PANEL_GAME);
   }
+  LeaveQuestionStep();
   EnableActionButtons();
   MenuPanelCommands();
   RunPopupCommands(true);
@@ -145,6 +151,26 @@ static void StartGameTweens() {
   }
 }
 
+// The turn last written to the autosave, by turn number and player; a loaded game counts as
+// written, so that it is not saved again before anything happened.
+static int32_t fAutosavedTurn = -1;
+static int32_t fAutosavedPlayer = -1;
+
+static void NoteTurnAutosaved() {
+  fAutosavedTurn = gTurnNr;
+  fAutosavedPlayer = gAktPlayerNr;
+}
+
+// Once a turn, at the start of a human player's turn, as soon as no fleet moves and no battle
+// runs: the game goes to the autosave, so that a closed window or a crash loses no more than
+// the turn being played.
+static void AutosaveStep() {
+  if (gGameOver || !GameCanBeSavedNow()) return;
+  if (fAutosavedTurn == gTurnNr && fAutosavedPlayer == gAktPlayerNr) return;
+  NoteTurnAutosaved();
+  SaveAutosave();
+}
+
 static void EnterGame() {
   SetCursorVisible(true);
   WantGameImages(true);
@@ -155,6 +181,11 @@ static void EnterGame() {
   SubScene = SUB_GAME_FADE_IN;
   SetGameWindows(&SCREEN_WINDOWS);
   BeginGameSession(gbFreshGame);
+  if (gbFreshGame) {
+    fAutosavedTurn = fAutosavedPlayer = -1;
+  } else {
+    NoteTurnAutosaved();
+  }
   StartGameTweens();
   gPopupType = POPUP_NONE;
   gbPopup = gbPopupDrag = false;
@@ -176,6 +207,7 @@ static void GameRuns() {
   AdvanceAnimations();
   if (gLastHumanNr != -1) AdvanceMessageLog(gLastHumanNr);
   GameLogicStep();
+  AutosaveStep();
   if (!gbLeaveScene || SubScene == SUB_GAME_FADE_OUT) return;
   StartFadeOut();
   SubScene = SUB_GAME_FADE_OUT;
@@ -195,6 +227,8 @@ static void LeaveGame() {
   }
 }
 
+bool GameSceneRunning() { return SubScene == SUB_GAME_RUNS; }
+
 void GameSceneStep() {
   switch (SubScene) {
     case 0: EnterGame(); break;
@@ -213,18 +247,18 @@ void GameSceneStep() {
 
 void MapDragStep() {
   if (!gbMapDrag) return;
-  int32_t x = gMapDragX - gMouseX, y = gMapDragY - gMouseY;
-  gCameraX = x < gScrollMinX ? gScrollMinX : x > gScrollMaxX ? gScrollMaxX : x;
-  gCameraY = y < gScrollMinY ? gScrollMinY : y > gScrollMaxY ? gScrollMaxY : y;
+  SetCamera(gMapDragX - gMouseX, gMapDragY - gMouseY);
   gMapDragX = gCameraX + gMouseX;
   gMapDragY = gCameraY + gMouseY;
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-// The research field keys 1 to 5 and E (the turn ends at once, without the fleets' moves).
+// The research field keys 1 to 5, E (the turn ends at once, without the fleets' moves), and
+// the view's keys.
 static void GameKey(int key) {
   if (SubScene != SUB_GAME_RUNS || gbGamePaused || !IsHumanInTurn() || gbPopup) return;
+  if (GameViewKey(key)) return;
   if (key >= '1' && key <= '5') {
     gPlayer[gAktPlayerNr].ResField = uint8_t(key - '1');
     PlayGameSound(SND_TYPE);
@@ -250,6 +284,9 @@ void GameScenePress() {
 }
 
 void GameSceneKey(int key) {
+  // Enter with nothing open ends the turn as E does; F1 opens the help page.
+  if (key == KEY_RETURN && !gbPopup && !gbMenuPanel) return GameKey('E');
+  if (key == KEY_F1 && !gbPopup && SubScene == SUB_GAME_RUNS) return OpenHelpPage();
   if (key == KEY_RETURN || key == KEY_SPACE) {
     if (!gbPopup)
       gKeyAction = gbMenuPanel ? ACTION_CANCEL : ACTION_CONFIRM;

@@ -25,13 +25,17 @@ constexpr float TITLE_Y = 8, HINT_Y = 34;
 constexpr int32_t ROW_LEFT = 12, ROW_TOP = 54, ROW_STEP = 44, ROW_RIGHT = 388, ROW_HEIGHT = 40;
 constexpr float ROW_INNER_W = 360, ROW_INNER_H = 24;
 constexpr uint32_t ROW_HOVER_FILL = 0x20FFFFFF, ROW_HOVER_FRAME = 0x40FFFFFF, ROW_CHOSEN_FILL = 0x2000FF00;
-constexpr float NAME_BOX_X = 16, NAME_BOX_W = 258, PARTS_BOX_DROP = 4, PARTS_BOX_H = 16;
+constexpr float NAME_BOX_X = 16, NAME_BOX_W = 196, PARTS_BOX_DROP = 4, PARTS_BOX_H = 16;
 constexpr float DATE_BOX_X = 292, DATE_BOX_W = 76;
 constexpr uint32_t PARTS_BOX_TINT = 0x20FFFFFF;
-constexpr float NAME_GAP = 6;  // between a cut name and the date box
+constexpr float NAME_GAP = 6;  // between a cut name and the summary box
 constexpr float NAME_X = 28, NAME_DROP = 10, DATE_X = 339, DATE_DROP = 9, EMPTY_DROP = 10;
 constexpr uint32_t TEXT_WHITE = 0xFFFFFFFF, TEXT_CHOSEN = 0xFF00FF00, TEXT_EMPTY = 0xFF808080;
-constexpr int32_t SAVE_NAME_WIDTH = 240;
+constexpr int32_t SAVE_NAME_WIDTH = 184;  // a typed name fits its box beside the turn's
+// The save's turn and its players' colours in a box of their own between the name and the
+// time: the turn above, a mark per player in his colour below.
+constexpr float SUMMARY_BOX_X = 232, SUMMARY_BOX_W = 52, SUMMARY_X = 264, TURN_DROP = 5, MARKS_DROP = 16;
+constexpr float MARK_STEP = 6;
 static Button gLoadButtons[2] = {
     {BUTTON_SMALL, 54, 414, 140, 18, TXT_button_load, HOVER_LOAD_BUTTON, false},
     {BUTTON_SMALL, 206, 414, 140, 18, TXT_cancel, HOVER_LOAD_CANCEL, true},
@@ -70,7 +74,7 @@ static void DrawRowHighlights(int i, int32_t firstId, int chosen) {
 }
 
 // The name in its box and the time in the box beside it, hour and minute over the date. A long
-// name is cut short with "..." before the date box, except the one being typed, which the caret
+// name is cut short with "..." before the summary box, except the one being typed, which the caret
 // follows.
 static void DrawRowContent(int i, const char* name, const SaveTime& time, uint32_t colour, bool typed) {
   float y = float(RowY(i));
@@ -79,12 +83,26 @@ static void DrawRowContent(int i, const char* name, const SaveTime& time, uint32
   if (typed)
     snprintf(shown, sizeof shown, "%s", name);
   else
-    CutTextToWidth(&gFont[FONT_LARGE], name, DATE_BOX_X - NAME_X - NAME_GAP, shown, sizeof shown);
+    CutTextToWidth(&gFont[FONT_LARGE], name, SUMMARY_BOX_X - NAME_X - NAME_GAP, shown, sizeof shown);
   DrawText(&gFont[FONT_LARGE], shown, NAME_X, y + NAME_DROP, ALIGN_LEFT, colour);
   DrawTooltipFrame(DATE_BOX_X, y + PARTS_BOX_DROP, DATE_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
   char date[64];
   FormatSaveTime(time, date, sizeof date);
   DrawTextLines(&gFont[FONT_SMALL], date, DATE_X, y + DATE_DROP, ALIGN_CENTRE, colour);
+}
+
+static void DrawRowSummary(int i, const SaveSlotInfo& info, uint32_t colour) {
+  if (info.NrPlayers <= 0) return;
+  float y = float(RowY(i));
+  DrawTooltipFrame(SUMMARY_BOX_X, y + PARTS_BOX_DROP, SUMMARY_BOX_W, PARTS_BOX_H, PARTS_BOX_TINT);
+  char turn[32];
+  snprintf(turn, sizeof turn, "%s %d", LangText(TXT_turn), int(info.TurnNr) + 1);
+  DrawText(&gFont[FONT_SMALL], turn, SUMMARY_X, y + TURN_DROP, ALIGN_CENTRE, colour);
+  float x = SUMMARY_X - MARK_STEP * float(info.NrPlayers) / 2;
+  for (int p = 0; p < info.NrPlayers; p++, x += MARK_STEP) {
+    uint32_t rgb = info.Colour[p] < PALETTE_COLOURS ? PLAYER_TEXT_PALETTE[info.Colour[p]] : 0xFFFFFF;
+    DrawText(&gFont[FONT_SMALL], "\x95", x, y + MARKS_DROP, ALIGN_LEFT, 0xFF000000 | rgb);
+  }
 }
 
 static void DrawEmptyRow(int i) {
@@ -96,12 +114,13 @@ static void DrawEmptyRow(int i) {
 static void DrawRow(int i, int32_t firstId, int chosen, bool saving) {
   DrawRowHighlights(i, firstId, chosen);
   uint32_t colour = i == chosen ? TEXT_CHOSEN : TEXT_WHITE;
-  if (saving && i == chosen)
+  if (saving && i == chosen) {
     DrawRowContent(i, gSaveName, CurrentSaveTime(), colour, true);
-  else if (!gSaveSlotInfo[i].Empty)
-    DrawRowContent(i, gSaveSlotInfo[i].Name, gSaveSlotInfo[i].Time, colour, false);
-  else
-    DrawEmptyRow(i);
+    return;
+  }
+  if (gSaveSlotInfo[i].Empty) return DrawEmptyRow(i);
+  DrawRowContent(i, gSaveSlotInfo[i].Name, gSaveSlotInfo[i].Time, colour, false);
+  DrawRowSummary(i, gSaveSlotInfo[i], colour);
 }
 
 static void DrawSlotDialog(TextId title, TextId hint, int32_t firstId, int chosen, bool saving) {
@@ -226,6 +245,8 @@ static void SaveChosenSlot() {
   }
   Click();
   ClosePopup();
+  // The menu's Load is usable at once: there is a save now.
+  gbMenuButtonEnabled[MENU_PANEL_GAME][MENU_BUTTON_LOAD] = gAnySave;
 }
 
 // A newly chosen slot offers its save's name (nothing for an empty slot); choosing the chosen

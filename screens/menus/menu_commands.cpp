@@ -1,5 +1,6 @@
 // The commands of the two menu panels' buttons.
 #include "audio/sound.h"
+#include "save/savegame.h"
 #include "screens/core/layers.h"
 #include "screens/core/scene_flows.h"
 #include "screens/core/scenes.h"
@@ -18,8 +19,22 @@ static void OpenQuitDialog(int32_t type) {
   OpenPopup(type);
 }
 
+// The title's Continue: the autosave is loaded as a chosen slot would be.
+static void ContinueLastGame() {
+  if (!gbMenuButtonEnabled[MENU_PANEL_MAIN][MENU_BUTTON_CONTINUE]) {
+    PlayGameSound(SND_ERROR);
+    return;
+  }
+  Click();
+  gLoadSlot = AUTOSAVE_SLOT;
+  CloseMenuPanel();
+  FadeOutMusic(MUSIC_TITLE, true);
+  Leave(LEAVE_LOAD_GAME);
+}
+
 static void MainMenuCommand(int k) {
   switch (k) {
+    case MENU_BUTTON_CONTINUE: ContinueLastGame(); break;
     case 0:
       Click();
       Leave(LEAVE_NEW_GAME);

@@ -61,6 +61,32 @@ void QuitDialogCommand();
 void QuitMenuConfirm();  // Enter in the main menu: the program ends
 void QuitGameConfirm();  // Enter in the game: back to the main menu
 
+// Closing the window: in a running game the leave question opens (after the battle window,
+// when one is open) and true is answered; elsewhere false, and the window closes as always.
+bool AskBeforeClosing();
+void LeaveQuestionStep();  // every game step: a question that waited for the battle window
+// A signal to end, or the window lost: the game as it stands goes to the autosave when it can,
+// and the program ends.
+void CloseAtOnce();
+void DrawLeaveDialog();
+void HoverLeaveDialog();
+void LeaveDialogCommand();
+void LeaveDialogConfirm();  // Enter: save and leave
+
+// A yes-or-no question (marked-up lines) before an order that cannot be undone; `yes` runs when
+// it is answered so (with the yes button or Enter); no, Escape or a click outside drop it.
+void AskQuestion(const char* question, void (*yes)());
+void DrawQuestionDialog();
+void HoverQuestionDialog();
+void QuestionDialogCommand();
+void QuestionDialogConfirm();
+
+// The help page: every key and mouse action of the game (F1).
+void OpenHelpPage();
+void DrawHelpPage();
+void HoverHelpPage();
+void HelpPageCommand();
+
 void DrawTipDialog();
 void HoverTipDialog();
 void TipDialogCommand();

@@ -14,6 +14,8 @@
 #include "rules/economy.h"
 #include "rules/research.h"
 #include "rules/turns.h"
+#include "save/savegame.h"
+#include "screens/core/layers.h"
 #include "screens/core/player_looks.h"
 #include "screens/game/fleet_info.h"
 #include "screens/game/game_popups.h"
@@ -485,6 +487,20 @@ static void DivideSideTooltip(int side, TextOut* out) {
   PutText(out, (side == 1) == movingRight ? TXT_tt_divide_moves : TXT_tt_divide_stays);
 }
 
+// ---- The title screen --------------------------------------------------------------------------
+
+// What Continue loads: the autosave's turn and its players.
+static void ContinueTooltip(int, TextOut* out) {
+  const SaveSlotInfo& info = gAutosaveInfo;
+  if (info.Empty) {
+    PutText(out, TXT_tt_continue_none);
+    return;
+  }
+  PutText(out, TXT_tt_continue);
+  PutF(out, "|%s %d:", LangText(TXT_turn), int(info.TurnNr) + 1);
+  for (int p = 0; p < info.NrPlayers; p++) PutF(out, "%s %s", p == 0 ? "" : ",", info.PlayerName[p]);
+}
+
 // ---- The table ---------------------------------------------------------------------------------
 
 // Controls that show one text each: control First + i shows text FirstText + i.
@@ -510,6 +526,7 @@ const PlainTooltips PLAIN_TOOLTIPS[] = {
 };
 
 const ComposedTooltips COMPOSED_TOOLTIPS[] = {
+    {HOVER_MENU_BUTTON + MENU_BUTTON_CONTINUE, 1, ContinueTooltip},
     {HOVER_LAUNCH_COLONISER, 1, LaunchColoniserTooltip},
     {HOVER_FOUND_COLONY, 1, FoundColonyTooltip},
     {HOVER_CREATE_BASE, 1, CreateBaseTooltip},

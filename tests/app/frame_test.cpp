@@ -65,6 +65,25 @@ TEST_F(LogicClock, LateUpdateWarnsAndStillRunsEveryStep) {
   EXPECT_NE(text.find("] (fGameLogicFull: 15.0000"), std::string::npos) << text;
 }
 
+// A minute of late updates (15 steps each) writes a warning a second at most; each later line
+// tells how many late updates and steps it covers, and every step still runs.
+TEST_F(LogicClock, LateUpdatesAreWarnedAtMostOnceASecond) {
+  CapturedLog log;
+  for (int i = 0; i < 400; i++) {
+    gFakeNow += 0.150;
+    UpdateLogic();
+  }
+  EXPECT_GE(gFractions.size(), 400u * 15u);
+  const std::string text = log.Text();
+  size_t lines = 0;
+  for (size_t at = text.find("(fGameLogicFull"); at != std::string::npos;
+       at = text.find("(fGameLogicFull", at + 1))
+    lines++;
+  EXPECT_LE(lines, 60u);
+  EXPECT_GE(lines, 50u);
+  EXPECT_NE(text.find("; 7 késő frissítés, összesen 105 lépés)"), std::string::npos) << text.substr(0, 400);
+}
+
 TEST_F(LogicClock, ExactlyOneStepRunsOnePass) {
   gFakeNow += 0.0100000001;  // one step, as the clock may read it
   UpdateLogic();

@@ -41,7 +41,7 @@ TEST(LanguageKeys, TableHoldsEveryKeyOnceInLowerCase) {
     for (char c : key) EXPECT_FALSE(c >= 'A' && c <= 'Z') << key;
     EXPECT_EQ(FindTextId(key.c_str()), i) << key;
   }
-  EXPECT_EQ(seen.size(), 398u);
+  EXPECT_EQ(seen.size(), 411u);
   EXPECT_STREQ(LANGUAGE_KEY_NAMES[TXT_loading], "loading");
   EXPECT_STREQ(LANGUAGE_KEY_NAMES[TXT_tt_workerdrones], "tt_workerdrones");
   EXPECT_STREQ(LANGUAGE_KEY_NAMES[TXT_tip], "tip");

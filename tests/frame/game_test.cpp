@@ -34,6 +34,9 @@ struct Game : testing::Test {
     Cwd = new ChangeDir(Dir);
     InstallFakePlatform();
     gSettings = DEFAULT_SETTINGS;
+    // Loose data in place of the archive: the start goes on (the file is never read here).
+    std::filesystem::create_directories(Dir + "/gfx");
+    WriteFile(Dir + "/gfx/kurzor.png", "");
   }
   void TearDown() override {
     RestorePlatform();
@@ -90,6 +93,22 @@ TEST_F(Game, OldDirectXEndsTheStart) {
   EXPECT_TRUE(Has(log, "\n--- Kil\xE9p\xE9s\n"));
   EXPECT_FALSE(std::filesystem::exists(Dir + "/orbelune.cfg"));
   EXPECT_FALSE(std::filesystem::exists(Dir + "/profile.dat"));
+}
+
+// Neither the archive nor loose data: the error names the archive, in the user's language, and
+// the start ends with exit code 3 before the settings are read or written.
+TEST_F(Game, NoGameDataEndsTheStart) {
+  std::filesystem::remove_all(Dir + "/gfx");
+  gFake.Machine.LanguageId = 1038;
+  EXPECT_EQ(GameMain(), 3);
+  EXPECT_EQ(gFake.ErrorBoxCount, 1);
+  std::string log = LogOf(Dir);
+  EXPECT_TRUE(Has(log,
+                  "Hibak\xF3"
+                  "d: 1003\n"));
+  EXPECT_TRUE(Has(log, Dir + "/orbelune.pak\n")) << log;
+  EXPECT_TRUE(Has(log, "\n--- Kil\xE9p\xE9s\n"));
+  EXPECT_FALSE(std::filesystem::exists(Dir + "/orbelune.cfg"));
 }
 
 TEST_F(Game, NoGraphicsLayerMeansNoDirectX) {
@@ -155,12 +174,22 @@ TEST_F(Game, AnEarlyStopSummarisesARunOfNoTime) {
 }
 
 TEST_F(Game, SecondCopyLeavesAtOnce) {
-  int held = SysAcquireInstance(INSTANCE_MUTEX_NAME);
+  char lockName[INSTANCE_LOCK_NAME_SIZE];
+  InstanceLockName(lockName, sizeof lockName);
+  int held = SysAcquireInstance(lockName);
   ASSERT_GE(held, 0);
   EXPECT_EQ(GameMain(), 0);
   SysReleaseInstance(held);
   EXPECT_FALSE(std::filesystem::exists(Dir + "/orbelune.log"));
   EXPECT_EQ(gFake.ErrorBoxCount, 0);
+  // The copy holding the lock (this one) was asked to raise its window.
+  bool raised = false;
+  for (int i = 0; i < 100 && !raised; i++) {
+    raised = SysTakeRaiseRequest();
+    if (!raised) SysSleepMs(1);
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(SysTakeRaiseRequest());  // once for each request
 }
 
 TEST(WindowMessages, ActivationSizeMoveAndClose) {

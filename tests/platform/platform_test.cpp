@@ -59,6 +59,11 @@ TEST(CursorSpace, AWindowPointInScreenPixelsOrInPixelsOfTheStretchedMode) {
       {"full screen, 640 x 480 stretched", {true, 0, 0, 1280, 960, 640, 480}, 640, 480, 320, 240},
       {"full screen, the far corner", {true, 0, 0, 1920, 1080, 1024, 768}, 1919, 1079, 1023, 767},
       {"full screen without a device yet", {true, 0, 0, 1920, 1080, 0, 0}, 100, 200, 100, 200},
+      // A window of another shape shows the picture between bars: a point maps into the picture.
+      {"wide window, bar at the left", {false, 0, 0, 1600, 768, 1024, 768}, 288, 100, 0, 100},
+      {"wide window, the picture's right edge", {false, 0, 0, 1600, 768, 1024, 768}, 1311, 0, 1598, 0},
+      {"tall window, bar at the top", {false, 10, 20, 1024, 1000, 1024, 768}, 0, 116, 10, 20},
+      {"tall window, on the bar above", {false, 10, 20, 1024, 1000, 1024, 768}, 0, 0, 10, -131},
   };
   for (const auto& c : cases) {
     int x = 0, y = 0;

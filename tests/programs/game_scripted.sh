@@ -17,8 +17,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ORBELUNE_NONINTERACTIVE=1
 # buttons from y 693 in steps of 17, the action buttons at x 759, the end-turn button.
 # The seed gives the human (player 0) his home planet on cell 91 with two colonisers, a space
 # monster on the neighbouring planet cell 67, and an unoccupied planet on cell 32.
+# Space closes a notice at the start of the human's turn; with none open it does nothing (Enter
+# would end the turn).
 end_turn() {  # the computers play; a notice at the start of the human's turn is closed
-  echo "click 942 725"; echo "wait 700"; echo "key Enter"; echo "wait 40"
+  echo "click 942 725"; echo "wait 700"; echo "key Space"; echo "wait 40"
   echo "expect popup -1"; echo "expect player 0"
 }
 

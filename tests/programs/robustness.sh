@@ -6,7 +6,8 @@
 #
 # By default every text, font, particle and splash description is missing, cut and noise in turn,
 # and every kind of picture and sound (png, jpg, ogg) missing, cut and noise all at once, with
-# the whole archive missing as one more case. ORBELUNE_ROBUST_ALL=1 runs every file of the
+# the whole archive missing as one more case (the start ends with the fatal error naming the
+# archive on stderr and exit code 3). ORBELUNE_ROBUST_ALL=1 runs every file of the
 # archive missing, cut and noise in turn (over 600 runs: about a quarter of an hour on 2 cores).
 # ORBELUNE_ROBUST_JOBS sets how many cases run at once (default: the processors).
 #
@@ -91,7 +92,11 @@ run_case() {
   local start=$SECONDS code=0
   (cd "$dir" && XDG_RUNTIME_DIR="$dir" timeout 600 "$GAME/orbelune" --script "$WORK/script.txt" > stdout.txt 2> stderr.txt) || code=$?
   local problem=""
-  if [ "$code" -ne 0 ]; then
+  if [ "$kind" = missing ] && [ "$target" = "*" ]; then
+    # Without any data the start ends at once: the message names the archive, exit code 3.
+    [ "$code" -eq 3 ] || problem="exit $code without any data, not 3"
+    grep -q "orbelune.pak" "$dir/stderr.txt" || problem="no message naming the archive on stderr"
+  elif [ "$code" -ne 0 ]; then
     problem="exit $code: $(tail -n 3 "$dir/stderr.txt" | tr '\n' ' ')"
   else
     iconv -c -f CP1250 -t UTF-8 "$dir/orbelune.log" > "$dir/log.txt" 2>/dev/null || [ -s "$dir/log.txt" ] || problem="no log"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The game runs once: a second copy exits 0 at once and writes no log; the first copy, with a
-# window on SDL's dummy video driver (no X server), takes a termination signal as a close of its
-# window and ends with the graphics shutdown, the settings file, the run summary and the footer.
+# The game runs once per installation: a second copy exits 0 at once, says so on stderr and writes
+# no log; the first copy, with a window on SDL's dummy video driver (no X server), takes a
+# termination signal as a close of its window and ends with the graphics shutdown, the settings
+# file, the run summary and the footer.
 set -euo pipefail
 GAME="$1"; BUILD="$2"
 WORK="$BUILD/test-work/single_instance"
 rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
+ln -s "$GAME/orbelune.pak" "$WORK/first/orbelune.pak"
 export XDG_RUNTIME_DIR="$WORK/run"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
 
@@ -17,8 +19,9 @@ for _ in $(seq 1 100); do
   sleep 0.05
 done
 cd "$WORK/second"
-timeout 5 "$GAME/orbelune"
+timeout 5 "$GAME/orbelune" 2> stderr.txt
 [ ! -e orbelune.log ] || { echo "second copy wrote a log"; exit 1; }
+grep -q "already running" stderr.txt || { echo "the second copy said nothing"; cat stderr.txt; exit 1; }
 kill -0 "$FIRST"   # the first copy is undisturbed
 kill -TERM "$FIRST"
 wait "$FIRST"

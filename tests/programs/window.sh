@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game under Xvfb (1024x768x24): it opens its window, a second copy started meanwhile
-# exits at once without a log, and closing the window (as a window manager's close button
+# exits at once without a log and brings the first one's window to the front (over another
+# window, by the X stacking order), and closing the window (as a window manager's close button
 # does) ends the run with exit code 0, the settings file written and the log complete from
 # its header through the system report, the display set-up and the run summary to its footer.
 # Then nine more starts in a row: each one shows a real window on the X server.
@@ -9,6 +10,7 @@ GAME="$1"; BUILD="$2"; SRC="$3"
 WORK="$BUILD/test-work/window"
 STARTS=10
 rm -rf "$WORK"; mkdir -p "$WORK/first" "$WORK/second" "$WORK/run"
+ln -s "$GAME/orbelune.pak" "$WORK/first/orbelune.pak"
 export XDG_RUNTIME_DIR="$WORK/run"
 unset SDL_VIDEODRIVER
 
@@ -38,10 +40,23 @@ close_game() {
 cd "$WORK/first"
 start_game 1
 
+# Another window over the game's; the second copy brings the game's back to the top of the stack.
+top_window() { xwininfo -root -children | grep -E '^ +0x' | head -n1 | awk '{print $1}'; }  # top first
+xmessage -geometry 300x100+50+50 "on top" &
+COVER_PID=$!
+STOP_ON_EXIT=(GAME_PID COVER_PID)
+wait_until 10 sh -c '[ "$(xwininfo -root -children | grep -c "xmessage")" -gt 0 ]' || { echo "no cover window"; exit 1; }
+sleep 0.5
+[ "$(top_window)" != "$(printf "0x%x" "$WINDOW")" ] || { echo "the game's window is on top before"; exit 1; }
+
 cd "$WORK/second"
-timeout 5 "$GAME/orbelune"
+timeout 5 "$GAME/orbelune" 2> stderr.txt
 [ ! -e orbelune.log ] || { echo "second copy wrote a log"; exit 1; }
+grep -q "already running" stderr.txt || { echo "the second copy said nothing"; cat stderr.txt; exit 1; }
 kill -0 "$GAME_PID"   # the first copy is undisturbed
+wait_until 5 sh -c "[ \"\$(xwininfo -root -children | grep -E '^ +0x' | head -n1 | awk '{print \$1}')\" = $(printf '0x%x' "$WINDOW") ]" \
+  || { echo "the game's window was not raised"; xwininfo -root -children; exit 1; }
+kill "$COVER_PID"; COVER_PID=""
 
 sleep 1.5             # let it run some frames
 cd "$WORK/first"
@@ -79,7 +94,7 @@ grep -q "^fullscreen=1$" orbelune.cfg
 grep -q "^lang=eng$" orbelune.cfg
 
 for start in $(seq 2 "$STARTS"); do
-  mkdir -p "$WORK/start$start"; cd "$WORK/start$start"
+  mkdir -p "$WORK/start$start"; cd "$WORK/start$start"; ln -s "$GAME/orbelune.pak" orbelune.pak
   start_game "$start"
   close_game "$start"
   iconv -f CP1250 -t UTF-8 orbelune.log | grep -q "^ Driver: \[x11\]$" || { echo "start $start: not on X"; exit 1; }

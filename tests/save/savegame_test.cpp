@@ -546,9 +546,44 @@ TEST(SaveSlots, SlotFilesAreNamedByNumberAndListed) {
   EXPECT_TRUE(gSaveSlotInfo[2].Empty);
   EXPECT_FALSE(LoadSlot(1));
   EXPECT_FALSE(LoadSlot(2));
-  EXPECT_FALSE(LoadSlot(5));  // no file at all
-  EXPECT_FALSE(LoadSlot(8));  // no such slot
+  EXPECT_FALSE(LoadSlot(5));                  // no file at all
+  EXPECT_FALSE(LoadSlot(AUTOSAVE_SLOT));      // no autosave yet
+  EXPECT_FALSE(LoadSlot(AUTOSAVE_SLOT + 1));  // no such slot
   EXPECT_FALSE(SaveSlot(-1));
+}
+
+// The autosave is a slot of its own that the load list leaves out; its listing, like every
+// slot's, tells the turn and the players' names and colours from the file's records, and a file
+// cut short tells what it holds.
+TEST(SaveSlots, AutosaveListsItsTurnAndPlayers) {
+  ChangeDir in(ScratchDir());
+  char path[64];
+  SaveSlotPath(AUTOSAVE_SLOT, path, sizeof path);
+  EXPECT_STREQ(path, "savegame/autosave.dat");
+  BuildSampleWorld(Options(8, 8, 3, 35));
+  gTurnNr = 17;
+  snprintf(gSaveName, sizeof gSaveName, "Typed");
+  ASSERT_TRUE(SaveAutosave()) << gSaveError;
+  EXPECT_STREQ(gSaveName, "Typed");  // the name being typed in the save dialog is kept
+  ListSaveSlots();
+  EXPECT_FALSE(gAnySave);
+  ASSERT_FALSE(gAutosaveInfo.Empty);
+  EXPECT_EQ(gAutosaveInfo.TurnNr, 17);
+  ASSERT_EQ(gAutosaveInfo.NrPlayers, gNrPlayers);
+  for (int p = 0; p < gNrPlayers; p++) {
+    EXPECT_STREQ(gAutosaveInfo.PlayerName[p], gPlayer[p].Name);
+    EXPECT_EQ(gAutosaveInfo.Colour[p], gPlayer[p].Colour);
+  }
+  EXPECT_TRUE(LoadSlot(AUTOSAVE_SLOT)) << gSaveError;
+  EXPECT_EQ(gTurnNr, 17);
+
+  Bytes file = FileBytes(path);
+  file.resize(SAVE_HEADER_SIZE + 4 + SAVE_PLAYER_SIZE);  // one player record of three
+  WriteBytes(path, file);
+  SaveSlotInfo cut;
+  EXPECT_TRUE(ReadSaveSlotInfo(path, &cut));
+  EXPECT_EQ(cut.NrPlayers, 0);
+  EXPECT_EQ(cut.TurnNr, 0);
 }
 
 // An installed game keeps its saves below its user folder, whatever the working directory is;

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/random.h"
 #include "audio/sound.h"
 #include "data/language.h"
 #include "data/parameters.h"
 #include "gfx/cursor.h"
 #include "rules/fleets.h"
+#include "rules/messages.h"
 #include "rules/movement.h"
 #include "rules/research.h"
 #include "rules/turns.h"
@@ -280,6 +283,109 @@ TEST_F(GameScreen, SlotButtonOpensTheBuildingChoiceForTheCredo) {
   }
 }
 
+// The keys players reach for: Tab selects the next fleet that can move and centres it, Home
+// centres the home planet, the arrows and the screen's edges scroll a map that scrolls, the
+// wheel moves the message log, F1 opens the help page and Enter ends the turn as E does.
+TEST_F(GameScreen, TheKeysPlayersTry) {
+  StartGame();
+  MoveTo({500, 400});
+  gMapScrolls = 1;
+  gScrollMinX = gScrollMinY = -3000;
+  gScrollMaxX = gScrollMaxY = 3000;
+  int16_t fleet = OwnFleetBesideHome(0, 2, 0);
+  gFleet[fleet].MovesLeft = 2;
+  std::vector<int16_t> movable;  // the cells of the human's fleets that can move, in list order
+  for (int16_t f = FirstInList(gListFleet); f != -1; f = NextInList(gListFleet, f))
+    if (gFleet[f].Owner == Human && gFleet[f].MovesLeft > 0 && gFleet[f].MoveState == 0)
+      movable.push_back(gFleet[f].MapNr);
+  ASSERT_FALSE(movable.empty());
+  gSelectedMapNr = -1;
+  for (size_t i = 0; i <= movable.size(); i++) {
+    Key(KEY_TAB);  // each in turn, then the first again
+    ASSERT_EQ(gSelectedMapNr, movable[i % movable.size()]) << i;
+    EXPECT_EQ(OnScreen(int16_t(gSelectedMapNr)).X, MAP_VIEW_CENTRE_X);  // centred
+    EXPECT_EQ(OnScreen(int16_t(gSelectedMapNr)).Y, MAP_VIEW_CENTRE_Y);
+  }
+  Key(KEY_HOME);
+  EXPECT_EQ(OnScreen(Home).X, MAP_VIEW_CENTRE_X);
+  EXPECT_EQ(OnScreen(Home).Y, MAP_VIEW_CENTRE_Y);
+  const int32_t x = gCameraX, y = gCameraY;
+  Key(KEY_RIGHT);
+  EXPECT_EQ(gCameraX, x + 48);
+  Key(KEY_UP);
+  EXPECT_EQ(gCameraY, y - 48);
+  MoveTo({0, 400});  // the left edge
+  Step(10);
+  EXPECT_LT(gCameraX, x + 48);
+  MoveTo({500, 400});
+
+  TextLog& log = gPlayer[Human].MessageLog;
+  for (int i = 0; i < 60; i++) AddMessage(&log, "line");
+  Step(2000);
+  const int16_t newest = log.FirstShown;
+  WindowMessage wheel{MSG_WHEEL, 2, 0, 0, 0};
+  InputMessage(&wheel);
+  Step();
+  EXPECT_EQ(log.FirstShown, newest - 6);  // three lines a notch, back to older ones
+
+  Key(KEY_F1);
+  WaitForPopup(POPUP_HELP);
+  Key(KEY_ESCAPE);
+  WaitUntilNoPopup();
+  const int32_t turn = gTurnNr;
+  Key(KEY_RETURN);
+  EXPECT_TRUE(gAktPlayerNr != Human || gTurnNr != turn);
+}
+
+// A coloniser launched at the planet limit could found nothing: the launch asks first (Escape
+// keeps the population, Enter launches); below the limit it launches at once.
+TEST_F(GameScreen, LaunchingAtThePlanetLimitAsksFirst) {
+  StartGame();
+  Planet& home = gPlanet[gPlayer[Human].HomePlanetNr];
+  Player& human = gPlayer[Human];
+  home.Population = 500;
+  human.MaxPlanets = human.NrPlanets;
+  Step();
+  ASSERT_TRUE(gActionButton[0].Enabled);
+  const int colonisers = human.NrShips[SHIP_COLONISER];
+  Click(Centre(gActionButton[0]));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_ESCAPE);
+  WaitUntilNoPopup();
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers);
+  EXPECT_EQ(home.Population, 500);
+  Click(Centre(gActionButton[0]));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_RETURN);
+  WaitUntilNoPopup();
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers + 1);
+  human.MaxPlanets = int16_t(human.NrPlanets + 1);
+  Step();
+  ASSERT_TRUE(gActionButton[0].Enabled);
+  Click(Centre(gActionButton[0]));
+  EXPECT_FALSE(gbPopup);
+  EXPECT_EQ(human.NrShips[SHIP_COLONISER], colonisers + 2);
+}
+
+// Demolishing asks first, naming the building: Escape (or no) keeps it, Enter demolishes it.
+TEST_F(GameScreen, DemolishingAsksFirst) {
+  StartGame();
+  Planet& home = gPlanet[gPlayer[Human].HomePlanetNr];
+  home.Building[1] = BUILDING_FACTORY;
+  home.BuildingDone[1] = 1;
+  Step();
+  Click(Centre(DeleteBuildingButton(1).Hit));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_ESCAPE);
+  WaitUntilNoPopup();
+  EXPECT_EQ(home.Building[1], BUILDING_FACTORY);
+  Click(Centre(DeleteBuildingButton(1).Hit));
+  WaitForPopup(POPUP_QUESTION);
+  Key(KEY_RETURN);
+  WaitUntilNoPopup();
+  EXPECT_EQ(home.Building[1], BUILDING_EMPTY);
+}
+
 // Demolishing a finished hive lets its fighters out on the planet's cell; an unfinished one
 // gives nothing. Either way the slot is empty and the collapse is heard.
 TEST_F(GameScreen, DemolishedHiveReleasesItsFighters) {
@@ -300,6 +406,9 @@ TEST_F(GameScreen, DemolishedHiveReleasesItsFighters) {
     DeleteButton d = DeleteBuildingButton(1);
     EXPECT_TRUE(d.Enabled);
     Click(Centre(d.Hit));
+    WaitForPopup(POPUP_QUESTION);
+    Click(InPopup(100, 75));  // yes
+    WaitUntilNoPopup();
     EXPECT_EQ(home.Building[1], BUILDING_EMPTY);
     EXPECT_EQ(Sounds(SND_BUILDING_COLLAPSE), collapses + 1);
     int16_t fleet = gMap[Home].FleetNr;
