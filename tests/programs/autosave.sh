@@ -27,6 +27,7 @@ $SKIP_SPLASH
 click 511 249            # Continue: no autosave yet, nothing happens
 wait 30
 expect scene 100
+seed 12345               # the same world every run
 click 511 293            # new game
 until scene 500
 wait 60
