@@ -17,29 +17,10 @@ cd "$WORK"
 ln -s "$GAME/orbelune.pak" orbelune.pak
 printf 'fullscreen=1\nlang=eng\n' > orbelune.cfg   # the whole 1024 x 768 screen: design coordinates
 
-log() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null || true; }
-scenes_entered() { echo $(($(log | grep -c 'Rendertextúra létrehozása' || true) / 2)); }
-wait_scenes() {  # N: the game has entered its Nth scene and faded it in
-  for _ in $(seq 1 300); do
-    if [ "$(scenes_entered)" -ge "$1" ]; then sleep 2; return 0; fi
-    sleep 0.3
-  done
-  fail "scene number $1 never started"
-}
-start_game() {
-  "$GAME/orbelune" > "stdout-$1.txt" 2> "stderr-$1.txt" &
-  GAME_PID=$!
-  WINDOW=$(find_window 30 '^Orbelune v1\.03$')
-  [ -n "$WINDOW" ] || fail "run $1: no game window"
-  wait_scenes 1
-}
-game_ended() {  # RUN
-  set +e; timeout 60 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; local code=$?; set -e
-  GAME_PID=""
-  [ "$code" -eq 0 ] || { cat "stderr-$1.txt"; fail "run $1: exit code $code"; }
-  log > "log-$1.txt"
-  grep -q "^--- Kilépés$" "log-$1.txt" || fail "run $1: no run summary"
-  tail -n1 "log-$1.txt" | grep -q "^<-- Naplózás vége: \[.*\] -->$" || fail "run $1: no footer"
+GAME_SETTLE=2
+log() { game_log; }
+ended_cleanly() {  # RUN: ended as game_ended says, and without an X error
+  game_ended "$1"
   if grep -qi "X error\|BadDrawable" "stderr-$1.txt"; then cat "stderr-$1.txt"; fail "run $1: an X error"; fi
 }
 at() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
@@ -71,11 +52,20 @@ wait_scenes 2
 click 892 724 0          # start
 wait_scenes 3
 click 428 413 1          # the tip of the day's OK
-for _ in 1 2; do
-  xdotool key e
-  sleep 1
-  wait_human_turn
-done
+# E ends the turn; on a busy machine a press may come before the game takes keys again, so it
+# is given again until the autosave of the next human turn is there.
+autosave_at() { [ -f savegame/autosave.dat ] && [ "$(saved_turn savegame/autosave.dat)" -ge "$1" ]; }
+end_turn_until_autosave() {  # TURN
+  for _ in 1 2 3; do
+    xdotool key e
+    sleep 1
+    wait_human_turn
+    wait_until 20 autosave_at "$1" && return 0
+  done
+  fail "no autosave of turn $1"
+}
+end_turn_until_autosave 1
+end_turn_until_autosave 2
 [ -f savegame/autosave.dat ] || fail "no autosave after two turns"
 [ "$(saved_turn savegame/autosave.dat)" -eq 2 ] || fail "autosave of turn $(saved_turn savegame/autosave.dat)"
 "$WORK/x11_close" "$WINDOW"
@@ -83,7 +73,7 @@ sleep 1.5
 shot question.png
 lit question.png 230 300 396 80          # the question over the map
 click 428 361 0          # Leave
-game_ended 1
+ended_cleanly 1
 
 # ---- Continued, help, SIGTERM ---------------------------------------------------------------
 start_game 2
@@ -95,7 +85,7 @@ sleep 1.5
 shot help.png
 lit help.png 160 150 540 380             # the help page
 kill -TERM "$GAME_PID"
-game_ended 2
+ended_cleanly 2
 grep -q "automatikusan mentve" log-2.txt || fail "SIGTERM did not save the game"
 "$GAME/orbelune-autoplay" --load savegame/autosave.dat --max-turns 1 > autoplay.txt \
   || fail "the autosave left by SIGTERM does not load ($?)"
@@ -103,5 +93,5 @@ grep -q "automatikusan mentve" log-2.txt || fail "SIGTERM did not save the game"
 # ---- The window destroyed under the program -------------------------------------------------
 start_game 3
 xdotool windowclose "$WINDOW"
-game_ended 3
+ended_cleanly 3
 echo "leave_x11: asked, continued, saved on SIGTERM, ended cleanly without its window"

@@ -24,34 +24,10 @@ printf 'fullscreen=1\nlang=eng\n' > orbelune.cfg   # the whole 1024 x 768 screen
 GREEN=00FF00            # player colour 5
 SAVE_NAME="Session one"
 
-log() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null || true; }
-# Every scene makes its two render targets as it starts, so their count tells how many scenes
-# the game has entered since it started (the loading of a saved game makes none).
-scenes_entered() { echo $(($(log | grep -c 'Rendertextúra létrehozása' || true) / 2)); }
-wait_scenes() {  # N: the game has entered its Nth scene and faded it in
-  for _ in $(seq 1 300); do
-    if [ "$(scenes_entered)" -ge "$1" ]; then sleep 3; return 0; fi
-    sleep 0.5
-  done
-  fail "scene number $1 never started"
-}
-
-start_game() {
-  "$GAME/orbelune" > "stdout-$1.txt" 2> "stderr-$1.txt" &
-  GAME_PID=$!
-  WINDOW=$(find_window 30 '^Orbelune v1\.03$')
-  [ -n "$WINDOW" ] || fail "run $1: no game window"
-  wait_scenes 1
-}
-
+log() { game_log; }
 # The game ends by itself (quit confirmed) with exit code 0 and a complete log without failures.
-game_ended() {  # RUN
-  set +e; timeout 60 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; local code=$?; set -e
-  GAME_PID=""
-  [ "$code" -eq 0 ] || { cat "stderr-$1.txt"; fail "run $1: exit code $code"; }
-  log > "log-$1.txt"
-  grep -q "^--- Kilépés$" "log-$1.txt" || fail "run $1: no run summary"
-  tail -n1 "log-$1.txt" | grep -q "^<-- Naplózás vége: \[.*\] -->$" || fail "run $1: no footer"
+ended_cleanly() {  # RUN
+  game_ended "$1"
   if grep -q '^\(\[[0-9:]*\] \)\?\*' "log-$1.txt"; then grep '\*' "log-$1.txt"; fail "run $1: failures logged"; fi
 }
 
@@ -104,7 +80,7 @@ leave_and_quit() {  # RUN SCENE: the open in-game menu's leave, yes, the title s
   lit "title-$1.png" 380 265 260 230
   click 511 469          # quit
   click 445 404 0        # yes
-  game_ended "$1"
+  ended_cleanly "$1"
 }
 
 # ---- First run: a new game, a few turns, saved --------------------------------------------

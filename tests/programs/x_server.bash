@@ -97,3 +97,34 @@ open_tool_settings() {  # LAUNCHER TITLE
 click_tool_play() {  # LAUNCHER
   xdotool mousemove --window "$1" $(($(launcher_width "$1") / 2)) 103 click 1
 }
+
+# ---- The game program in a window (the game X tests run it in their work folder) ----------
+
+game_log() { iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null || true; }
+# Every scene makes its two render targets as it starts, so their count tells how many scenes
+# the game has entered since it started (the loading of a saved game makes none).
+scenes_entered() { echo $(($(game_log | grep -c 'Rendertextúra létrehozása' || true) / 2)); }
+wait_scenes() {  # N: the game has entered its Nth scene and faded it in (GAME_SETTLE seconds)
+  for _ in $(seq 1 500); do
+    if [ "$(scenes_entered)" -ge "$1" ]; then sleep "${GAME_SETTLE:-3}"; return 0; fi
+    sleep 0.3
+  done
+  echo "scene number $1 never started"
+  exit 1
+}
+start_game() {  # RUN: the game started, its window found (WINDOW) and its first scene entered
+  "$GAME/orbelune" > "stdout-$1.txt" 2> "stderr-$1.txt" &
+  GAME_PID=$!
+  WINDOW=$(find_window 30 '^Orbelune v1\.03$')
+  [ -n "$WINDOW" ] || { echo "run $1: no game window"; exit 1; }
+  wait_scenes 1
+}
+# The game ends by itself with exit code 0 and a complete log, which is left in log-RUN.txt.
+game_ended() {  # RUN
+  set +e; timeout 60 tail --pid="$GAME_PID" -f /dev/null; wait "$GAME_PID"; local code=$?; set -e
+  GAME_PID=""
+  [ "$code" -eq 0 ] || { cat "stderr-$1.txt"; echo "run $1: exit code $code"; exit 1; }
+  game_log > "log-$1.txt"
+  grep -q "^--- Kilépés$" "log-$1.txt" || { echo "run $1: no run summary"; exit 1; }
+  tail -n1 "log-$1.txt" | grep -q "^<-- Naplózás vége: \[.*\] -->$" || { echo "run $1: no footer"; exit 1; }
+}
