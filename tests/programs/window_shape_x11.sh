@@ -12,10 +12,17 @@ ln -s "$GAME/orbelune.pak" orbelune.pak
 printf 'fullscreen=0\nresolution=1280x960\nlang=eng\n' > orbelune.cfg
 "$GAME/orbelune" > stdout.txt 2> stderr.txt &
 GAME_PID=$!
-WINDOW=$(find_window 30 '^Orbelune v1\.03$')
-[ -n "$WINDOW" ] || fail "no game window"
-sleep 1
-read -r W H < <(xdotool getwindowgeometry "$WINDOW" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+# The window found first may be one that the start-up throws away again (a busy machine shows
+# it long enough to be found): it is looked up again until its size can be read.
+W=""
+for _ in $(seq 1 20); do
+  WINDOW=$(find_window 30 '^Orbelune v1\.03$')
+  [ -n "$WINDOW" ] || fail "no game window"
+  sleep 1
+  read -r W H < <(xdotool getwindowgeometry "$WINDOW" 2> /dev/null |
+    awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}') && [ -n "$W" ] && break
+done
+[ -n "$W" ] || fail "the game window's size cannot be read"
 [ "$W" -le 1024 ] && [ "$H" -le 768 ] || fail "the window is ${W}x$H on a 1024x768 screen"
 xdotool windowsize "$WINDOW" 1000 500
 for _ in $(seq 1 200); do
