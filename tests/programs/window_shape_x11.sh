@@ -14,6 +14,11 @@ printf 'fullscreen=0\nresolution=1280x960\nlang=eng\n' > orbelune.cfg
 GAME_PID=$!
 # The window found first may be one that the start-up throws away again (a busy machine shows
 # it long enough to be found): it is looked up again until its size can be read.
+# The title screen first: by then the window is the one that stays.
+for _ in $(seq 1 200); do
+  iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null | grep -q "titlescreen" && break
+  sleep 0.3
+done
 W=""
 for _ in $(seq 1 20); do
   WINDOW=$(find_window 30 '^Orbelune v1\.03$')
@@ -25,10 +30,6 @@ done
 [ -n "$W" ] || fail "the game window's size cannot be read"
 [ "$W" -le 1024 ] && [ "$H" -le 768 ] || fail "the window is ${W}x$H on a 1024x768 screen"
 xdotool windowsize "$WINDOW" 1000 500
-for _ in $(seq 1 200); do
-  iconv -f CP1250 -t UTF-8 orbelune.log 2> /dev/null | grep -q "titlescreen" && break
-  sleep 0.3
-done
 sleep 6
 "$WORK/x11_snapshot" "$WINDOW" wide.png
 # 500 high: the picture is 666 wide, the bars 167 wide at each side.
